@@ -5,6 +5,8 @@
 #include <exception>
 #include <iostream>
 
+#include "framework/Yield.h"
+
 void Thread::Run() {
   QCoreApplication* application = QCoreApplication::instance();
   if (application == nullptr || running_) return;
@@ -18,10 +20,13 @@ void Thread::Run() {
 }
 
 void Thread::RunOnce() {
-  // A failure the body did not handle itself ends the run; it must not unwind through the event
-  // loop.
+  // A quit does not wait for the run: it ends at its next yield. A failure the body did not handle
+  // itself ends the run too; neither may unwind through the event loop.
+  const EndsAtQuit work;
   try {
     Event_Run();
+  } catch (const EndedByQuit&) {
+    // The program quits; what the run did so far stays done.
   } catch (const std::exception& error) {
     std::cerr << "Unhandled error in a thread: " << error.what() << '\n';
   } catch (...) {

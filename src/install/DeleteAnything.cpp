@@ -70,10 +70,12 @@ int RemoveEverythingItCan(const FolderItem& item) {
     std::vector<FolderItem> items = item.Items();
     keep(item.LastErrorCode());
     // Each item lets go of its folder's descriptor once it is done, so a wide folder does not
-    // keep one open per sub-folder.
+    // keep one open per sub-folder. A tree of many items takes a while: the windows go on being
+    // drawn and the desktop answered between items.
     for (FolderItem& inside : items) {
       keep(RemoveEverythingItCan(inside));
       inside = FolderItem();
+      Yield();
     }
   }
   AboutToRemoveInOneOperation(item);
@@ -123,6 +125,8 @@ bool DeleteReporting(const FolderItem& item) {
       return true;
     }
     return DeleteFolderItemByItem(item);
+  } catch (const EndedByQuit&) {
+    throw;
   } catch (...) {
     MsgBox(CleanupErrorMessage());
     return false;
@@ -134,6 +138,8 @@ bool DeleteReporting(const FolderItem& item) {
 bool deleteAnything(const FolderItem& item) {
   try {
     return DeleteReporting(item.Held());
+  } catch (const EndedByQuit&) {
+    throw;
   } catch (...) {
     MsgBox(CleanupErrorMessage());
     return false;

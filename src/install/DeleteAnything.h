@@ -13,7 +13,9 @@
 // there: a link is deleted itself and never entered. The delete stays on the volume of the
 // folder that holds the item: a volume mounted inside the tree is an item that cannot be
 // deleted, and nothing on it is touched. Inside a folder deleted in one operation, an item found
-// gone from its folder counts as deleted. True when everything went.
+// gone from its folder counts as deleted. It yields after every item, in one operation too;
+// inside work that a quit ends, a quit ends the delete there, reporting nothing (see EndsAtQuit).
+// True when everything went.
 bool deleteAnything(const FolderItem& item);
 
 // Test seam: called with each file or folder just before deleteAnything deletes it (a folder

@@ -1,11 +1,14 @@
+#include "framework/Yield.h"
 #include "install/InstallSteps.h"
 #include "install/InstallerWindow.h"
 #include "install/iPodScanClass.h"
 #include "prefs/PreferenceGlobals.h"
 
 // One install, on the user-interface thread, from the scan's Notes folder to the menu notes. Every
-// error no called routine handles itself ends here in the catch-all; what was written stays.
+// error no called routine handles itself ends here in the catch-all; what was written stays. A quit
+// does not wait for it: it ends at its next yield, leaving what it deleted and wrote.
 void InstallerWindow::createFolders() {
+  const EndsAtQuit work;
   try {
     const std::string productFolder = "Atomnote";
     InstallRun run(*this);
@@ -58,6 +61,8 @@ void InstallerWindow::createFolders() {
     const FolderItem elementFolder = run.root.Child("e");
     elementFolder.CreateAsFolder();
     StartElementNotes(elementFolder, std::move(run.lock));
+  } catch (const EndedByQuit&) {
+    // The program quits: nothing more is said.
   } catch (...) {
     ReportSetupError();
   }

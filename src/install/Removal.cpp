@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/MessageSink.h"
+#include "framework/Yield.h"
 #include "install/DeleteAnything.h"
 #include "install/InstallMessages.h"
 #include "install/InstallerWindow.h"
@@ -63,6 +64,9 @@ RemovalEnd RemoveFromTheiPod(InstallerWindow& installer) {
 }  // namespace
 
 void InstallerWindow::removeAtomnote() {
+  // A quit does not wait for the removal: it ends at its next yield, and what was deleted until
+  // then is gone; the rest stays for the next removal or install.
+  const EndsAtQuit work;
   try {
     switch (RemoveFromTheiPod(*this)) {
       case RemovalEnd::NothingRemoved:
@@ -80,6 +84,8 @@ void InstallerWindow::removeAtomnote() {
         ShowNotAllRemoved();
         return;
     }
+  } catch (const EndedByQuit&) {
+    // The program quits: nothing more is said.
   } catch (...) {
     CurrentProgressDisplay().CloseIfInFront();
     MsgBox(UninstallErrorMessage(), kCautionIcon, "Error");

@@ -131,6 +131,8 @@ void threadClass::createElements(const FolderItem& folder) {
       Yield();
     }
     blastDotUnderscoreFiles(folder);
+  } catch (const EndedByQuit&) {
+    throw;
   } catch (...) {
     elementNotesFailed = true;
     // The notes written so far stay, and the note being written keeps what it got. The "._"

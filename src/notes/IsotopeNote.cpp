@@ -109,6 +109,8 @@ std::string IsotopeNoteText(int row) {
 std::string threadClass::createIsotopes(int atomicNumber) const {
   try {
     return IsotopeNoteText(atomicNumber - 1);
+  } catch (const EndedByQuit&) {
+    throw;
   } catch (const OutOfBoundsException&) {
     MsgBox(IsotopeBoundsErrorMessage(), kCautionIcon, "Error");
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "framework/Application.h"
 #include "framework/MessageSink.h"
+#include "framework/Yield.h"
 #include "install/Eject.h"
 #include "install/ProgressDisplay.h"
 #include "notes/NoteMessages.h"
@@ -17,7 +18,8 @@ void QuitApplication() {
 // and "g" folders (never "t"), the install's lock on the iPod let go, the progress window closed,
 // then the completion dialog. Its action button ejects the iPod, waiting for the eject, and quits
 // once it is done; "Continue Using Installer" ends the run with the installer still open. A
-// failure in any step ends the run there, without quitting.
+// failure in any step ends the run there, without quitting. A quit ends it at its next yield, with
+// no message: what was written stays, and the lock goes with the worker.
 void threadClass::Event_Run() {
   try {
     stopFuturermCMDs = false;
@@ -28,6 +30,8 @@ void threadClass::Event_Run() {
     // The installer quits only once the iPod is ejected; when it cannot be, the person hears why
     // and the installer stays open.
     if (successInstall() && ejectiPodAndWait()) QuitApplication();
+  } catch (const EndedByQuit&) {
+    throw;
   } catch (...) {
     LetGoOfTheiPod();
     MsgBox(WorkerEjectFailedMessage());

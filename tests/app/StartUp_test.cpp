@@ -11,11 +11,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationFixture.h"
 #include "app/FileTypes.h"
@@ -27,14 +31,23 @@
 #include "framework/Timer.h"
 #include "framework/widgets/QtMessageSink.h"
 #include "framework/widgets/Sheet.h"
+#include "install/DeleteAnything.h"
+#include "install/InstallTestSupport.h"
+#include "install/iPodLock.h"
+#include "install/widgets/ProgressWindow.h"
+#include "install/widgets/ProgressWindowDisplay.h"
 #include "prefs/PreferenceGlobals.h"
 #include "prefs/PreferenceMessages.h"
+#include "support/FixtureVolume.h"
+#include "support/ScopedTimeSlice.h"
 #include "support/widgets/OpenWindows.h"
 #include "support/widgets/WindowEvents.h"
 #include "ui/Window2.h"
 #include "ui/customizeSheet.h"
 #include "ui/shadedListbox.h"
 #include "ui/softwareLicense.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -219,6 +232,141 @@ INSTANTIATE_TEST_SUITE_P(Sheets, QuitWithASheetDownTest,
                                                          DiskUseSheetWhenDown, nullptr},
                                            SheetDownCase{"the units sheet, a unit picked", false,
                                                          UnitsSheetWhenDown, PickFahrenheit}),
+                         [](const auto& info) { return TestNameOf(info.param.what); });
+
+// ---- a quit during the work ----
+
+// The real progress window, with a hook run as its bar moves.
+class HookedProgressDisplay : public ProgressWindowDisplay {
+ public:
+  void SetValue(int value) override {
+    ProgressWindowDisplay::SetValue(value);
+    if (onValue) onValue(value);
+  }
+
+  std::function<void(int value)> onValue;
+};
+
+// What the person starts, and the point of that work where they press Ctrl+Q.
+struct QuitDuringWorkCase {
+  const char* what;
+  bool install;             // Install, else Remove
+  int earlierInstallFiles;  // notes of an earlier install in the product folder
+  bool atAnElement;         // the key comes as the bar moves on from neon, else as a delete goes
+};
+
+void PrintTo(const QuitDuringWorkCase& c, std::ostream* out) { *out << c.what; }
+
+// The program as a person starts it, with the shipped data and the built bundle, on a fixture iPod
+// that holds a note of the person's own and, for some cases, an earlier install.
+class QuitDuringTheWorkTest : public ApplicationFixture,
+                              public ::testing::WithParamInterface<QuitDuringWorkCase> {
+ protected:
+  void SetUp() override {
+    RestoreApplicationResourceFork();
+    ReleaseResourceCatalogue();
+    if (FolderItem(volume_.root() / "iPod_Control").Visible()) {
+      GTEST_SKIP() << "the temporary folder keeps no extended attributes, so no folder can be made invisible";
+    }
+    WriteFileBytes(volume_.notes() / "shopping", "the person's own note");
+    fs::create_directories(product() / "e");
+    for (int i = 0; i < GetParam().earlierInstallFiles; ++i)
+      WriteFileBytes(product() / "e" / ("note" + std::to_string(i)), "an earlier note");
+  }
+
+  void TearDown() override {
+    SetOneOperationObserverForTesting(nullptr);
+    CloseProgressWindowIfOpen();
+    SetScanList({});
+  }
+
+  fs::path product() const { return volume_.notes() / "Atomnote"; }
+
+  // Ctrl+Q as the person presses it while the work runs: the key reaches the program at the work's
+  // next yield, which hands the turn on.
+  void PressQuitAtTheNextYield() {
+    everyYield_.emplace(std::chrono::milliseconds(0));
+    QTimer::singleShot(0, [] {
+      if (progressWindowExists()) PressKey(progressWindow(), Qt::Key_Q, Qt::ControlModifier);
+    });
+  }
+
+  // The notes the worker writes, one per element, of those the tables hold.
+  int ElementNotesWritten() const {
+    int written = 0;
+    for (int row = 0; row <= kLastElementRow; ++row)
+      written += fs::exists(product() / "e" / eGeneral(row, 1));
+    return written;
+  }
+
+  TempFolder temp_;
+  FixtureVolume volume_{temp_.path(), "IPOD"};
+  ScopedVolumes volumes_{{volume_.root()}};
+  ScopedBundle bundle_{fs::path(ATOMNOTE_BUNDLE_DIR)};
+  ScopedProgressDisplay<HookedProgressDisplay> progress_;
+  ScopedRecordingSink messages_;
+  std::optional<ScopedTimeSlice> everyYield_;
+};
+
+// A quit does not wait for an install or a removal: the work ends at its next yield and the
+// program ends at once, with exit status 0 and the preferences written, as at every quit. What the
+// work wrote or deleted until then stays, the rest is never done, nothing is said about it, and
+// the iPod is let go of; the person's own note is untouched.
+TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
+  const QuitDuringWorkCase& c = GetParam();
+  bool pressed = false;
+  progress_->onValue = [&](int value) {
+    // 31 follows the tenth element, neon.
+    if (!c.atAnElement || pressed || value < 31) return;
+    pressed = true;
+    PressQuitAtTheNextYield();
+  };
+  int deletes = 0;
+  SetOneOperationObserverForTesting([&](const FolderItem&) {
+    if (c.atAnElement || pressed || ++deletes < 100) return;
+    pressed = true;
+    PressQuitAtTheNextYield();
+  });
+  bool clicked = false;
+  Repeatedly([&] {
+    if (!Window1().isVisible() || Window1().scanTimer().Mode() == Timer::kModeOff) return false;
+    QPushButton& button = c.install ? Window1().PushButton1() : Window1().PushButton2();
+    if (!button.isEnabled()) return false;
+    clicked = true;
+    ClickControl(Window1(), button);
+    return true;
+  });
+
+  EXPECT_EQ(_Main(), 0);
+
+  ASSERT_TRUE(clicked) << "the iPod never showed as ready";
+  ASSERT_TRUE(pressed) << "the work never reached the point of the quit";
+  EXPECT_EQ(messages_.shown(), std::vector<std::string>{}) << "something was said after the quit";
+  int earlierLeft = 0;
+  if (fs::exists(product() / "e")) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(product() / "e"))
+      earlierLeft += entry.path().filename().string().starts_with("note");
+  }
+  if (c.atAnElement) {
+    EXPECT_EQ(ElementNotesWritten(), 10) << "the element notes went on after the quit";
+    EXPECT_TRUE(fs::exists(product() / "e" / "Ne"));
+  } else {
+    EXPECT_GT(earlierLeft, 0) << "the delete went on after the quit";
+    EXPECT_LT(earlierLeft, c.earlierInstallFiles) << "nothing was deleted";
+    EXPECT_FALSE(fs::exists(product() / "index.linx")) << "the install went on to its menu notes";
+  }
+  EXPECT_EQ(ReadFileBytes(volume_.notes() / "shopping"), "the person's own note");
+  const std::string saved = ReadFileBytes(PreferencesFile());
+  EXPECT_NE(saved.find("prefLastUsedVersion=1.6.2\n"), std::string::npos) << saved;
+  const iPodLock lock = iPodLock::Take(FolderItem(volume_.notes()));
+  EXPECT_TRUE(lock.IsHeld()) << "the iPod is still held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, QuitDuringTheWorkTest,
+                         ::testing::Values(QuitDuringWorkCase{"an install, at an element", true, 0, true},
+                                           QuitDuringWorkCase{"an install, deleting the earlier one", true,
+                                                              500, false},
+                                           QuitDuringWorkCase{"a removal", false, 500, false}),
                          [](const auto& info) { return TestNameOf(info.param.what); });
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <ostream>
 
+#include "framework/Application.h"
 #include "framework/Yield.h"
 #include "support/ScopedTimeSlice.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -123,6 +126,70 @@ TEST(ThreadTest, YieldHandsTheTurnOnOncePerTimeSlice) {
   EXPECT_TRUE(turnCameAgain);
   EXPECT_GE(msUntilTheTurnCameAgain, 20);
 }
+
+// Where the quit comes from while a run yields: an event handled while the run hands the turn on,
+// or one handled in a modal loop of the run's own (as a message box runs one). Either handler
+// yields too, after the quit was asked.
+struct QuitCase {
+  const char* where;
+  bool inAModalLoop;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.where; }
+
+class QuitDuringARunTest : public ::testing::TestWithParam<QuitCase> {};
+
+// A quit does not wait for a running thread: the run ends at its next yield of its own, before its
+// end, and the program stops. The handler's own yield does not end anything, as nothing may unwind
+// through the event loop, and neither does a yield inside the run's modal loop.
+TEST_P(QuitDuringARunTest, EndsTheRunAtItsNextYieldOfItsOwn) {
+  const QuitCase& c = GetParam();
+  const ScopedTimeSlice everyYield(std::chrono::milliseconds(0));
+  Application application;
+  bool handlersYieldEnded = false;
+  const auto askToQuit = [&] {
+    application.Quit(3);
+    try {
+      Yield();
+    } catch (const EndedByQuit&) {
+      handlersYieldEnded = true;
+    }
+  };
+  int yieldsReturnedAfterTheQuit = 0;
+  bool ranToItsEnd = false;
+  auto thread = std::make_shared<RecordingThread>([&] {
+    if (c.inAModalLoop) {
+      QEventLoop modal;
+      QTimer::singleShot(0, &modal, [&] {
+        askToQuit();
+        modal.quit();
+      });
+      modal.exec();
+    } else {
+      QTimer::singleShot(0, askToQuit);
+    }
+    for (int i = 0; i < 100; ++i) {
+      Yield();
+      if (application.QuitRequested()) ++yieldsReturnedAfterTheQuit;
+    }
+    ranToItsEnd = true;
+  });
+
+  thread->Run();
+  QTimer::singleShot(30000, [] { QCoreApplication::exit(-1); });
+  EXPECT_EQ(application.Run(), 3) << "the program did not stop";
+
+  EXPECT_TRUE(application.QuitRequested());
+  EXPECT_FALSE(handlersYieldEnded) << "a yield of an event handler threw";
+  EXPECT_FALSE(ranToItsEnd);
+  EXPECT_EQ(yieldsReturnedAfterTheQuit, 0);
+  EXPECT_FALSE(thread->IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, QuitDuringARunTest,
+                         ::testing::Values(QuitCase{"an event handled while the run yields", false},
+                                           QuitCase{"an event of a modal loop the run runs", true}),
+                         [](const auto& info) { return TestNameOf(info.param.where); });
 
 TEST(YieldTest, DoesNothingWhereNoEventLoopRuns) {
   bool delivered = false;
