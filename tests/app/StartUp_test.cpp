@@ -31,6 +31,7 @@
 #include "framework/Timer.h"
 #include "framework/widgets/QtMessageSink.h"
 #include "framework/widgets/Sheet.h"
+#include "framework/widgets/Window.h"
 #include "install/DeleteAnything.h"
 #include "install/InstallTestSupport.h"
 #include "install/iPodLock.h"
@@ -282,12 +283,14 @@ class QuitDuringTheWorkTest : public ApplicationFixture,
 
   fs::path product() const { return volume_.notes() / "Atomnote"; }
 
-  // Ctrl+Q as the person presses it while the work runs: the key reaches the program at the work's
-  // next yield, which hands the turn on.
+  // Ctrl+Q as the person presses it while the work runs, in the progress window: the key reaches
+  // the program at the work's next yield, which hands the turn on (or, where the work does not
+  // yield, once it has ended, in the window then in front).
   void PressQuitAtTheNextYield() {
     everyYield_.emplace(std::chrono::milliseconds(0));
     QTimer::singleShot(0, [] {
-      if (progressWindowExists()) PressKey(progressWindow(), Qt::Key_Q, Qt::ControlModifier);
+      QWidget* front = progressWindowExists() ? &progressWindow() : FrontmostWindow();
+      if (front != nullptr) PressKey(*front, Qt::Key_Q, Qt::ControlModifier);
     });
   }
 

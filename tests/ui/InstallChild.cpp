@@ -3,11 +3,17 @@
 // prints every message box ("box: " and its text) and dialog ("dialog: " and its message) as it
 // is shown, with line ends written as "\n". Dialogs are answered "Continue Using Installer".
 //
-//   install_child install|remove <volume folder> [hold]
+//   install_child install|remove <volume folder> [hold|slow]
 //
-// With "hold" it prints "holding" once the button's action has returned (an install then holds
-// the iPod, its element notes still to come) and waits for a line on its standard input before
-// it lets the event loop run. It prints "done" at the end and exits with 0.
+// The button is pressed once the event loop runs, as a click is. With "hold" it prints "holding"
+// once the button's action has returned (an install then holds the iPod, its element notes still
+// to come) and waits for a line on its standard input before it lets the event loop run again.
+// With "slow" the deletes are slow, as on a slow iPod, until a line comes on its standard input:
+// it prints "deleting" as the first goes, and each waits up to 5 ms for the line. It prints "done"
+// at the end and exits with 0.
+#include <poll.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -23,6 +29,7 @@
 #include "framework/AtomnoteState.h"
 #include "framework/MessageSink.h"
 #include "framework/Volumes.h"
+#include "install/DeleteAnything.h"
 #include "install/ProgressDisplay.h"
 #include "install/iPodScanClass.h"
 #include "install/widgets/ProgressWindowDisplay.h"
@@ -50,16 +57,28 @@ class PrintingSink : public MessageSink {
   }
 };
 
-// Lets the event loop run while the progress window is open (the worker closes it at its end).
-void RunWhileTheProgressWindowIsOpen() {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&loop] {
+// Slows every delete, up to kSlowDeleteMs, until a line comes on standard input.
+void SlowEveryDeleteUntilALine() {
+  constexpr int kSlowDeleteMs = 5;
+  SetOneOperationObserverForTesting([told = false, lineCame = false](const FolderItem&) mutable {
+    if (!told) std::cout << "deleting" << std::endl;
+    told = true;
+    if (lineCame) return;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, kSlowDeleteMs) <= 0) return;
+    std::string line;
+    std::getline(std::cin, line);
+    lineCame = true;
+  });
+}
+
+// Ends the loop once the progress window has closed (the worker closes it at its end).
+void QuitOnceTheProgressWindowHasClosed(QEventLoop& loop) {
+  auto* poll = new QTimer(&loop);
+  QObject::connect(poll, &QTimer::timeout, [&loop] {
     if (!CurrentProgressDisplay().IsOpen()) loop.quit();
   });
-  poll.start(5);
-  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-  loop.exec();
+  poll->start(5);
 }
 
 }  // namespace
@@ -72,7 +91,7 @@ int main(int argc, char** argv) {
   }
   const std::string action = argv[1];
   const std::filesystem::path volume = argv[2];
-  const bool hold = argc > 3 && std::string(argv[3]) == "hold";
+  const std::string pace = argc > 3 ? argv[3] : "";
 
   InstallMessageSink(std::make_shared<PrintingSink>());
   SetProgressDisplay(std::make_shared<ProgressWindowDisplay>());
@@ -88,17 +107,23 @@ int main(int argc, char** argv) {
   class Window1& window = Window1();
   window.scanTimerAction();
   window.applyPreferences();  // every dataset ticked, as on a first run
-  if (action == "install") {
-    window.PushButton1_Action();
-  } else {
-    window.removeAtomnote();
-  }
-  if (hold) {
-    std::cout << "holding" << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
-  }
-  RunWhileTheProgressWindowIsOpen();
+  if (pace == "slow") SlowEveryDeleteUntilALine();
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    if (action == "install") {
+      window.PushButton1_Action();
+    } else {
+      window.removeAtomnote();
+    }
+    if (pace == "hold") {
+      std::cout << "holding" << std::endl;
+      std::string line;
+      std::getline(std::cin, line);
+    }
+    QuitOnceTheProgressWindowHasClosed(loop);
+  });
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  loop.exec();
   std::cout << "done" << std::endl;
   return 0;
 }

@@ -47,6 +47,11 @@ struct VirtualXServer::Connection {
   Atom utf8Atom = 0;
   Atom typeAtom = 0;
   Atom dialogAtom = 0;
+  Atom protocolsAtom = 0;
+  Atom deleteWindowAtom = 0;
+  Atom pingAtom = 0;
+  // The windows whose programs answered a ping, as the answers came.
+  std::vector<unsigned long> pingAnswers;
   // Drawing anywhere on the screen, once WatchDrawing has asked for it.
   Damage screenDamage = 0;
   int damageEventBase = 0;
@@ -108,8 +113,13 @@ VirtualXServer::VirtualXServer(int width, int height) : connection_(std::make_un
   connection_->utf8Atom = XInternAtom(display, "UTF8_STRING", False);
   connection_->typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
   connection_->dialogAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  // Windows made, mapped and unmapped below the root wake the waits.
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  connection_->protocolsAtom = XInternAtom(display, "WM_PROTOCOLS", False);
+  connection_->deleteWindowAtom = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  connection_->pingAtom = XInternAtom(display, "_NET_WM_PING", False);
+  // Windows made, mapped and unmapped below the root wake the waits. A program's answer to a ping
+  // is sent to the root for the window manager, to whoever takes the root's structure events (Qt)
+  // or its windows' (other toolkits).
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask | StructureNotifyMask);
   XFlush(display);
 }
 
@@ -213,6 +223,10 @@ void VirtualXServer::AwaitEvents(int timeoutMs) const {
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
+    if (event.type == ClientMessage && event.xclient.message_type == connection_->protocolsAtom &&
+        static_cast<Atom>(event.xclient.data.l[0]) == connection_->pingAtom) {
+      connection_->pingAnswers.push_back(static_cast<unsigned long>(event.xclient.data.l[2]));
+    }
     if (connection_->screenDamage != 0 && event.type == connection_->damageEventBase + XDamageNotify) {
       const auto& drawn = reinterpret_cast<const XDamageNotifyEvent&>(event);
       connection_->drawings.push_back(
@@ -278,6 +292,47 @@ bool VirtualXServer::WaitForNoWindow(pid_t pid, const std::function<bool(const W
   }
 }
 
+namespace {
+
+// A WM_PROTOCOLS message to the window, as a window manager sends it; its third value names the
+// window (a ping's answer names it so).
+void SendProtocolMessage(Display* display, Atom protocols, unsigned long window, Atom protocol) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = window;
+  message.xclient.message_type = protocols;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = static_cast<long>(protocol);
+  message.xclient.data.l[1] = CurrentTime;
+  message.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display, window, False, NoEventMask, &message);
+  XFlush(display);
+}
+
+}  // namespace
+
+void VirtualXServer::AskToClose(const WindowInfo& window) const {
+  if (connection_->display == nullptr) return;
+  SendProtocolMessage(connection_->display, connection_->protocolsAtom, window.id,
+                      connection_->deleteWindowAtom);
+}
+
+bool VirtualXServer::AnswersPing(const WindowInfo& window, int timeoutMs) const {
+  if (connection_->display == nullptr) return false;
+  XSync(connection_->display, False);
+  AwaitEvents(0);
+  connection_->pingAnswers.clear();
+  SendProtocolMessage(connection_->display, connection_->protocolsAtom, window.id, connection_->pingAtom);
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    for (unsigned long answered : connection_->pingAnswers) {
+      if (answered == window.id) return true;
+    }
+    if (Remaining(deadline) == 0) return false;
+    AwaitEvents(std::min(50, Remaining(deadline)));
+  }
+}
+
 QImage VirtualXServer::Capture(const WindowInfo& window) const {
   Display* display = connection_->display;
   if (display == nullptr) return {};
@@ -321,6 +376,17 @@ QImage VirtualXServer::CaptureWhenDrawn(const WindowInfo& window, int timeoutMs)
     if (!OneColour(image) && image == previous) return image;
     if (Remaining(deadline) == 0) return {};
     previous = std::move(image);
+    AwaitEvents(std::min(30, Remaining(deadline)));
+  }
+}
+
+QImage VirtualXServer::CaptureWhen(const WindowInfo& window,
+                                   const std::function<bool(const QImage&)>& condition, int timeoutMs) const {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    QImage image = Capture(window);
+    if (!image.isNull() && condition(image)) return image;
+    if (Remaining(deadline) == 0) return {};
     AwaitEvents(std::min(30, Remaining(deadline)));
   }
 }

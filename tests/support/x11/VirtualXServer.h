@@ -55,11 +55,23 @@ class VirtualXServer {
   // draws into it, so the first drawing into a new window's area is its first frame.
   std::optional<std::chrono::steady_clock::time_point> WaitForDrawing(const QRect& area, int timeoutMs) const;
 
+  // Asks the window's program to close it, as a window manager does for its close box (the
+  // WM_DELETE_WINDOW message).
+  void AskToClose(const WindowInfo& window) const;
+  // Asks the window's program whether it is still responding, as a window manager does before it
+  // offers to end a program (a _NET_WM_PING message), and waits at most timeoutMs for the answer,
+  // which a program gives only while its event loop runs; whether it came.
+  bool AnswersPing(const WindowInfo& window, int timeoutMs) const;
+
   // What the X server shows of the window: its pixels as they are on the screen.
   QImage Capture(const WindowInfo& window) const;
   // The window's pixels once the program has drawn it: not one colour, and the same in two looks
   // in a row; an empty image when that does not happen within timeoutMs.
   QImage CaptureWhenDrawn(const WindowInfo& window, int timeoutMs) const;
+  // The window's pixels once they meet the condition; an empty image when they do not within
+  // timeoutMs.
+  QImage CaptureWhen(const WindowInfo& window, const std::function<bool(const QImage&)>& condition,
+                     int timeoutMs) const;
 
  private:
   // Takes the X server's events, noting the drawing reported; returns once there was one or
