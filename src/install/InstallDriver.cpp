@@ -33,6 +33,17 @@ void InstallerWindow::createFolders() {
       CloseInstallProgress();
       return;
     }
+    // A Notes folder deleted since the scan could not be locked until it was made again: it is
+    // locked now, before anything is written into it, and another installer that made it or
+    // locked it first keeps it.
+    if (run.lock.FolderUnreachable()) {
+      run.lock = iPodLock::Take(notes);
+      if (run.lock.HeldElsewhere()) {
+        CloseInstallProgress();
+        ShowiPodBusyForInstall();
+        return;
+      }
+    }
     RemoveEarlierInstall(*this, notes, productFolder);
 
     run.root = WriteEntryNote(notes, productFolder);

@@ -49,6 +49,8 @@ RemovalEnd RemoveFromTheiPod(InstallerWindow& installer) {
   if (notes.IsNil()) return RemovalEnd::NothingRemoved;
   iPodLock lock = iPodLock::Take(notes);
   if (lock.HeldElsewhere()) return RemovalEnd::Busy;
+  // A Notes folder deleted since the scan holds nothing to remove; one that cannot be reached
+  // (a link in its place, something mounted on it) is not the iPod's own to remove from.
   if (lock.FolderUnreachable()) return RemovalEnd::NothingRemoved;
   ShowRemovalProgress();
   bool everythingGone = DeleteIfExists(notes.Child("Atomnote"));

@@ -1,5 +1,6 @@
 #include "install/iPodScanClass.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -36,14 +37,22 @@ void Publish(ScanLists lists) {
   iPodScanClass::iPodMountList = std::move(lists.mounts);
 }
 
-// The "Notes" folder at the root of volume when the volume is an iPod in disk mode: an invisible
-// "iPod_Control" holding "Music", and "Notes" beside it. Nil otherwise. A volume that is gone
-// (nil) raises NilObjectException.
-FolderItem iPodNotesFolder(const FolderItem& volume) {
+// The "iPod_Control" folder at the root of volume when it is an iPod's: invisible, holding
+// "Music". Nil otherwise. A volume that is gone (nil) raises NilObjectException.
+FolderItem iPodControlFolder(const FolderItem& volume) {
   const FolderItem control = volume.Child("iPod_Control");
   if (!control.Exists()) return FolderItem();
   if (control.Visible()) return FolderItem();
   if (!control.Child("Music").Exists()) return FolderItem();
+  return control;
+}
+
+// The "Notes" folder at the root of volume when the volume is an iPod in disk mode: an invisible
+// "iPod_Control" holding "Music", and "Notes" beside it. Nil otherwise. A volume that is gone
+// (nil) raises NilObjectException.
+FolderItem iPodNotesFolder(const FolderItem& volume) {
+  const FolderItem control = iPodControlFolder(volume);
+  if (control.IsNil()) return FolderItem();
   const FolderItem notes = control.Parent().Child("Notes");
   if (!notes.Exists()) return FolderItem();
   // A link would send the clean-up's deletes and the notes somewhere off the iPod.
@@ -82,6 +91,10 @@ bool iPodScanClass::StillAttached(int index) {
   try {
     const FolderItem volume = notes.Parent();
     if (!IsMountedVolume(volume) || MountOf(volume) != mount) return false;
+    if (iPodControlFolder(volume).IsNil()) return false;
+    // A Notes folder deleted since the scan leaves the iPod the same: an install makes it again.
+    // Only its absence is let pass; whatever else now has its name must still be that folder.
+    if (!notes.Exists() && notes.LastErrorCode() == ENOENT) return true;
     const FolderItem notesNow = iPodNotesFolder(volume);
     return !notesNow.IsNil() && notesNow.Path() == notes.Path();
   } catch (...) {

@@ -28,15 +28,18 @@ class iPodScanClass {
   static void GetiPodList();
 
   // True when the iPod of entry index is still the one the scan found: its volume still mounted
-  // on the same folder, as the same mount, and still an iPod in disk mode with the same Notes
-  // folder. The scan runs every few seconds, so an iPod can be unplugged (its mount folder left
-  // behind, empty) or replaced between a scan and a click. False for a nil entry; raises
-  // OutOfBoundsException for an index the lists do not have.
+  // on the same folder, as the same mount, still holding an invisible "iPod_Control" with
+  // "Music", and its Notes folder either the same one or gone (deleted since the scan: an install
+  // makes it again; a link or anything else in its place is not let pass). The scan runs every
+  // few seconds, so an iPod can be unplugged (its mount folder left behind, empty) or replaced
+  // between a scan and a click. False for a nil entry; raises OutOfBoundsException for an index
+  // the lists do not have.
   static bool StillAttached(int index);
 
   // The Notes folder of entry index, held open for an install or a removal: nil unless the iPod
   // is StillAttached, else reached from its volume's root opened once as a descriptor on the
   // mount the scan found, so that everything written or deleted below it is reached from there
-  // and stays on that volume while it is mounted there (see FolderItem::HeldVolumeRoot).
+  // and stays on that volume while it is mounted there (see FolderItem::HeldVolumeRoot). It may be
+  // missing (deleted since the scan): CreateAsFolder then makes it in that root.
   static FolderItem HeldNotesFolder(int index);
 };

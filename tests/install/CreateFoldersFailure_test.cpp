@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -102,6 +103,10 @@ TEST_F(InstallFailureTest, AniPodUnpluggedSinceTheScan) {
   EXPECT_EQ(TreeContents(pod.root()), before);
 }
 
+const std::string kiPodBusy =
+    "48 | iPod is busy. | Nothing was installed.\n\nAnother copy of Atomnote Installer is installing or "
+    "removing Atomnote on this iPod. Wait until it has finished, then try again.";
+
 // Another install or removal holds the iPod: the install says so and writes nothing.
 TEST_F(InstallFailureTest, AniPodBusyWithAnotherInstallerGetsNothing) {
   PlaceEarlierInstall(Notes());
@@ -112,14 +117,211 @@ TEST_F(InstallFailureTest, AniPodBusyWithAnotherInstallerGetsNothing) {
 
   InstallOnVolume();
 
-  EXPECT_EQ(
-      MessageTexts(messages_),
-      std::vector<std::string>{"48 | iPod is busy. | Nothing was installed.\n\nAnother copy of Atomnote "
-                               "Installer is installing or removing Atomnote on this iPod. Wait until it "
-                               "has finished, then try again."});
+  EXPECT_EQ(MessageTexts(messages_), std::vector<std::string>{kiPodBusy});
   EXPECT_FALSE(progress_->IsOpen());
   EXPECT_EQ(TreeContents(volume_.root()), before);
 }
+
+// ---- a Notes folder gone since the scan ----
+
+// What became of the iPod's Notes folder between the scan and the click on Install.
+enum class SinceTheScan {
+  kDeleted,
+  kDeletedOnAReadOnlyiPod,
+  // The iPod unplugged too: its mount folder, left behind on the system's disk, is laid out like
+  // an iPod there but for the Notes folder.
+  kDeletedAndUnplugged,
+  kNowALink,  // to a folder outside the iPod
+  kNowAFile,
+};
+
+// What another program does to the missing Notes folder as the install opens its progress window
+// (the iPod found still there), before the install makes the folder.
+enum class AsTheInstallStarts {
+  kNothing,
+  kMadeALink,  // to the folder outside the iPod
+  kMadeAFile,
+  kMadeWithAVolumeMountedOnIt,
+  kMadeAndLockedByAnotherInstaller,
+};
+
+struct NotesGoneCase {
+  const char* name;
+  SinceTheScan sinceTheScan;
+  AsTheInstallStarts asTheInstallStarts;
+  std::vector<std::string> messages;
+  // The menu notes written into a Notes folder made again, and the iPod's lock handed on with the
+  // element notes; otherwise nothing is written, and the progress window is closed.
+  bool installs;
+};
+
+const NotesGoneCase kNotesGoneCases[] = {
+    {"Deleted", SinceTheScan::kDeleted, AsTheInstallStarts::kNothing, {}, true},
+    // The folder cannot be made: the install ends at once, without a message.
+    {"DeletedOnAReadOnlyiPod",
+     SinceTheScan::kDeletedOnAReadOnlyiPod,
+     AsTheInstallStarts::kNothing,
+     {},
+     false},
+    {"DeletedAndUnplugged",
+     SinceTheScan::kDeletedAndUnplugged,
+     AsTheInstallStarts::kNothing,
+     {kNothingInstalled},
+     false},
+    {"NowALink", SinceTheScan::kNowALink, AsTheInstallStarts::kNothing, {kNothingInstalled}, false},
+    {"NowAFile", SinceTheScan::kNowAFile, AsTheInstallStarts::kNothing, {kSetupError}, false},
+    {"DeletedThenALinkAsTheInstallStarts",
+     SinceTheScan::kDeleted,
+     AsTheInstallStarts::kMadeALink,
+     {kSetupError},
+     false},
+    {"DeletedThenAFileAsTheInstallStarts",
+     SinceTheScan::kDeleted,
+     AsTheInstallStarts::kMadeAFile,
+     {kSetupError},
+     false},
+    {"DeletedThenAVolumeMountedThereAsTheInstallStarts",
+     SinceTheScan::kDeleted,
+     AsTheInstallStarts::kMadeWithAVolumeMountedOnIt,
+     {kSetupError},
+     false},
+    {"DeletedThenTakenByAnotherInstallerAsTheInstallStarts",
+     SinceTheScan::kDeleted,
+     AsTheInstallStarts::kMadeAndLockedByAnotherInstaller,
+     {kiPodBusy},
+     false},
+};
+
+void PrintTo(const NotesGoneCase& c, std::ostream* out) { *out << c.name; }
+
+// The recording progress display, which also lets a test act as the window opens.
+class ActingProgressDisplay : public RecordingProgressDisplay {
+ public:
+  void Open(const std::string& newTitle, const std::string& newText) override {
+    RecordingProgressDisplay::Open(newTitle, newText);
+    if (onOpen) onOpen();
+  }
+
+  std::function<void()> onOpen;
+};
+
+// A tmpfs iPod found by the scan, and a folder of the person's outside it.
+class NotesGoneTest : public InstallTest, public ::testing::WithParamInterface<NotesGoneCase> {
+ protected:
+  void SetUp() override {
+    InstallTest::SetUp();
+    if (!pod_.mounted()) GTEST_SKIP() << pod_.skipReason();
+    FixtureVolume(temp_.path(), "POD");
+    fs::create_directory(outside_);
+    WriteFileBytes(outside_ / "own.txt", "the person's");
+  }
+
+  void TearDown() override {
+    if (pod_.mounted()) pod_.SetReadOnly(false);
+    InstallTest::TearDown();
+  }
+
+  fs::path PodNotes() const { return pod_.root() / "Notes"; }
+
+  void Change(SinceTheScan change) {
+    fs::remove_all(PodNotes());
+    switch (change) {
+      case SinceTheScan::kDeleted:
+        break;
+      case SinceTheScan::kDeletedOnAReadOnlyiPod:
+        ASSERT_TRUE(pod_.SetReadOnly(true));
+        break;
+      case SinceTheScan::kDeletedAndUnplugged:
+        pod_.Unmount();
+        FixtureVolume(temp_.path(), "POD", {.notes = false});
+        break;
+      case SinceTheScan::kNowALink:
+        fs::create_directory_symlink(outside_, PodNotes());
+        break;
+      case SinceTheScan::kNowAFile:
+        WriteFileBytes(PodNotes(), "not a folder");
+        break;
+    }
+  }
+
+  void Act(AsTheInstallStarts act) {
+    switch (act) {
+      case AsTheInstallStarts::kNothing:
+        break;
+      case AsTheInstallStarts::kMadeALink:
+        fs::create_directory_symlink(outside_, PodNotes());
+        break;
+      case AsTheInstallStarts::kMadeAFile:
+        WriteFileBytes(PodNotes(), "not a folder");
+        break;
+      case AsTheInstallStarts::kMadeWithAVolumeMountedOnIt:
+        onNotes_.emplace(PodNotes(), 64 * 1024);
+        ASSERT_TRUE(onNotes_->mounted()) << onNotes_->skipReason();
+        WriteFileBytes(PodNotes() / "own.txt", "the person's");
+        break;
+      case AsTheInstallStarts::kMadeAndLockedByAnotherInstaller:
+        fs::create_directory(PodNotes());
+        other_ = iPodLock::Take(FolderItem(PodNotes()));
+        ASSERT_TRUE(other_.IsHeld());
+        break;
+    }
+  }
+
+  ScopedTmpfs pod_{temp_ / "POD", 1024 * 1024};
+  fs::path outside_ = temp_ / "outside";
+  std::optional<ScopedTmpfs> onNotes_;
+  iPodLock other_;
+};
+
+// Only the Notes folder's absence is let pass: the install makes it on the iPod it found, locks
+// it and writes the whole tree into it. An iPod no longer there, or anything other than a folder
+// of the iPod's own where Notes was, gets nothing written: not onto the system's disk, not through
+// a link, not into a volume mounted there.
+TEST_P(NotesGoneTest, OnlyAMissingNotesFolderIsMadeAgain) {
+  const NotesGoneCase& c = GetParam();
+  const ScopedVolumes mounted({pod_.root()});
+  ApplyInstallChoices({.glossary = true});
+  iPodScanClass::GetiPodList();
+  ASSERT_EQ(iPodScanClass::iPodFolderItemList.Ubound(), 0) << "the tmpfs iPod is not found as an iPod";
+  Change(c.sinceTheScan);
+  std::map<std::string, std::string> podBefore = TreeContents(pod_.root());
+  std::map<std::string, std::string> outsideBefore = TreeContents(outside_);
+  ScopedProgressDisplay<ActingProgressDisplay> progress;
+  progress->onOpen = [&] {
+    Act(c.asTheInstallStarts);
+    podBefore = TreeContents(pod_.root());
+    outsideBefore = TreeContents(outside_);
+  };
+  // The lock is held while the menu notes are written, not only once they are.
+  std::optional<bool> lockedAtTen;
+  progress->onValue = [&](int value) {
+    if (value == 10) lockedAtTen = iPodLock::Take(FolderItem(PodNotes())).HeldElsewhere();
+  };
+  LockKeepingWindow window;
+
+  window.createFolders();
+
+  EXPECT_EQ(MessageTexts(messages_), c.messages);
+  EXPECT_EQ(ChangedPaths(outsideBefore, TreeContents(outside_)), std::vector<std::string>{});
+  if (!c.installs) {
+    EXPECT_FALSE(progress->IsOpen());
+    EXPECT_FALSE(window.handedOn.IsHeld());
+    EXPECT_EQ(ChangedPaths(podBefore, TreeContents(pod_.root())), std::vector<std::string>{});
+    return;
+  }
+  EXPECT_TRUE(progress->IsOpen());
+  EXPECT_EQ(progress->value, 20);
+  std::vector<std::string> tree =
+      FileLines(fs::path(ATOMNOTE_FIXTURES_DIR) / "notes" / "product-american-glossary.tree");
+  if (!tree.empty() && tree.back().empty()) tree.pop_back();
+  EXPECT_EQ(TreeListing(PodNotes()), tree);
+  EXPECT_EQ(lockedAtTen, true);
+  EXPECT_TRUE(window.handedOn.IsHeld());
+  EXPECT_TRUE(iPodLock::Take(FolderItem(PodNotes())).HeldElsewhere());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NotesGoneTest, ::testing::ValuesIn(kNotesGoneCases),
+                         [](const ::testing::TestParamInfo<NotesGoneCase>& info) { return info.param.name; });
 
 enum class Fault { kFullVolume, kNoteNotCreated };
 

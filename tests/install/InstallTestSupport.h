@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/BritishSpelling.h"
@@ -109,6 +110,15 @@ class ScopedBundle {
   ~ScopedBundle() { Application::SetExecutableFileForTesting({}); }
   ScopedBundle(const ScopedBundle&) = delete;
   ScopedBundle& operator=(const ScopedBundle&) = delete;
+};
+
+// Keeps the lock an install hands on with its element notes.
+class LockKeepingWindow : public InstallerWindow {
+ public:
+  void StartElementNotes(const FolderItem& /*elementFolder*/, iPodLock lock) override {
+    handedOn = std::move(lock);
+  }
+  iPodLock handedOn;
 };
 
 // Whole-file contents as lines cut at LF; a final LF gives a last empty entry, so a missing or

@@ -194,6 +194,21 @@ TEST_F(RemovalTest, ANotesFolderGoneSinceTheScanRemovesNothing) {
   EXPECT_FALSE(progress_->IsOpen());
 }
 
+// Only the Notes folder was deleted since the scan, the iPod still there: nothing of Atomnote can
+// be left on it, and the removal says that nothing was removed, making nothing either.
+TEST_F(RemovalTest, ANotesFolderDeletedSinceTheScanRemovesAndMakesNothing) {
+  FixtureVolume volume(temp_.path(), "IPOD");
+  Scan(volume);
+  fs::remove_all(volume.notes());
+  const std::map<std::string, std::string> before = TreeContents(volume.root());
+
+  window_.removeAtomnote();
+
+  EXPECT_EQ(MessageTexts(sink_), std::vector<std::string>{kNothingRemoved});
+  EXPECT_FALSE(progress_->IsOpen());
+  EXPECT_EQ(TreeContents(volume.root()), before);
+}
+
 // The iPod is unplugged after the scan and its mount folder, left behind on the system's disk,
 // holds a look-alike with the installer's names: nothing there is deleted.
 TEST_F(RemovalTest, AniPodUnpluggedSinceTheScanRemovesNothing) {

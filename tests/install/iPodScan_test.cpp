@@ -272,7 +272,8 @@ enum class Change {
   kUnplugged,                   // unmounted; its empty mount folder stays on the system's disk
   kUnpluggedLeavingALookAlike,  // and that folder now looks like an iPod
   kAnotherVolumeMounted,        // another iPod's volume is mounted on the same folder
-  kNotesFolderRemoved,
+  kNotesFolderRemoved,          // the iPod stays the same: an install makes the folder again
+  kNotesFolderAndMusicRemoved,  // no longer laid out as an iPod
   kNotesFolderNowALink,
   kNoLongerListed,  // gone from the mounted volumes
 };
@@ -288,7 +289,8 @@ const StillAttachedCase kStillAttachedCases[] = {
     {"Unplugged", Change::kUnplugged, false},
     {"UnpluggedLeavingALookAlike", Change::kUnpluggedLeavingALookAlike, false},
     {"AnotherVolumeMounted", Change::kAnotherVolumeMounted, false},
-    {"NotesFolderRemoved", Change::kNotesFolderRemoved, false},
+    {"NotesFolderRemoved", Change::kNotesFolderRemoved, true},
+    {"NotesFolderAndMusicRemoved", Change::kNotesFolderAndMusicRemoved, false},
     {"NotesFolderNowALink", Change::kNotesFolderNowALink, false},
     {"NoLongerListed", Change::kNoLongerListed, false},
 };
@@ -322,6 +324,10 @@ class StillAttachedTest : public iPodScanTest, public ::testing::WithParamInterf
         break;
       case Change::kNotesFolderRemoved:
         fs::remove(root / "Notes");
+        break;
+      case Change::kNotesFolderAndMusicRemoved:
+        fs::remove(root / "Notes");
+        fs::remove(root / "iPod_Control" / "Music");
         break;
       case Change::kNotesFolderNowALink:
         fs::remove(root / "Notes");

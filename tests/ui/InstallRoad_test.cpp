@@ -21,6 +21,7 @@
 #include "framework/Application.h"
 #include "framework/AtomnoteState.h"
 #include "framework/MessageSink.h"
+#include "framework/Timer.h"
 #include "install/InstallTestSupport.h"
 #include "install/iPodScanClass.h"
 #include "install/widgets/ProgressWindow.h"
@@ -88,6 +89,30 @@ void KeepNotesFolder(const fs::path& notes) {
   fs::copy(notes, copy, fs::copy_options::recursive);
 }
 
+// The tree of an install with the glossary and the visual tables, in the product folder: the menu
+// notes as the menu-note tests expect them for these choices, the visual tables, and every
+// element note with both its companions.
+void ExpectTheWholeTree(const fs::path& notes) {
+  const std::vector<std::string> listing = TreeListing(notes);
+  const std::set<std::string> written(listing.begin(), listing.end());
+  for (std::string entry :
+       FileLines(fs::path(ATOMNOTE_FIXTURES_DIR) / "notes" / "product-american-glossary.tree")) {
+    if (!entry.empty()) {
+      EXPECT_TRUE(written.contains(entry)) << entry;
+    }
+  }
+  for (const char* table : {"Atomnote/t/basic.jpg", "Atomnote/t/en.jpg", "Atomnote/t/weights.jpg"}) {
+    EXPECT_TRUE(written.contains(table)) << table;
+  }
+
+  std::vector<std::string> elementNotes;
+  for (int row = 0; row <= kLastElementRow; ++row) {
+    for (const std::string suffix : {"", "-i", "-n"}) elementNotes.push_back(eGeneral(row, 1) + suffix);
+  }
+  std::sort(elementNotes.begin(), elementNotes.end());
+  EXPECT_EQ(TreeListing(notes / "Atomnote" / "e"), elementNotes);
+}
+
 // A fixture iPod that the scan finds, the real data, the installer's built bundle with the
 // pictures it ships, the preferences at their defaults with the glossary and visual tables on,
 // and the host answering as 10.4.
@@ -150,25 +175,7 @@ TEST_F(InstallRoadTest, TheInstallButtonWritesACompleteTreeWhoseLinksAllResolve)
   EXPECT_FALSE(application_.QuitRequested());
   KeepNotesFolder(notes);
 
-  // The menu notes, as the menu-note tests expect them for these choices, and the visual tables.
-  const std::vector<std::string> listing = TreeListing(notes);
-  const std::set<std::string> written(listing.begin(), listing.end());
-  for (std::string entry :
-       FileLines(fs::path(ATOMNOTE_FIXTURES_DIR) / "notes" / "product-american-glossary.tree")) {
-    if (!entry.empty()) {
-      EXPECT_TRUE(written.contains(entry)) << entry;
-    }
-  }
-  for (const char* table : {"Atomnote/t/basic.jpg", "Atomnote/t/en.jpg", "Atomnote/t/weights.jpg"}) {
-    EXPECT_TRUE(written.contains(table)) << table;
-  }
-
-  std::vector<std::string> elementNotes;
-  for (int row = 0; row <= kLastElementRow; ++row) {
-    for (const std::string suffix : {"", "-i", "-n"}) elementNotes.push_back(eGeneral(row, 1) + suffix);
-  }
-  std::sort(elementNotes.begin(), elementNotes.end());
-  EXPECT_EQ(TreeListing(root / "e"), elementNotes);
+  ExpectTheWholeTree(notes);
 
   std::vector<NoteLink> links;
   std::vector<std::pair<std::uintmax_t, std::string>> sizes;
@@ -270,6 +277,26 @@ TEST_F(InstallRoadTest, TheInstallWritesExactlyTheTickedDatasets) {
     EXPECT_TRUE(fs::is_regular_file(elements / (symbol + "-i")));
     EXPECT_FALSE(fs::exists(elements / (symbol + "-n")));
   }
+}
+
+// The person deletes the iPod's Notes folder once the window has found the iPod ready, and clicks
+// Install before the next scan: the install makes the folder again and completes, every note in
+// it, the person's notes elsewhere on the iPod left as they were.
+TEST_F(InstallRoadTest, AnInstallMakesANotesFolderDeletedSinceTheScanAndCompletes) {
+  WriteFileBytes(volume_.root() / "Diary", "mine");
+  class Window1 window;
+  ASSERT_TRUE(OpenAndWaitExposed(window));
+  ASSERT_TRUE(window.PushButton1().isEnabled()) << "the iPod is found";
+  // The click comes before the scan timer's next tick, which would no longer find an iPod.
+  window.scanTimer().SetMode(Timer::kModeOff);
+  fs::remove_all(volume_.notes());
+
+  ClickControl(window, window.PushButton1());
+  RunUntilTheCompletionDialog(messages_);
+
+  ASSERT_EQ(messages_.shown(), std::vector<std::string>{kCompletionDialog});
+  ExpectTheWholeTree(volume_.notes());
+  EXPECT_EQ(ReadFileBytes(volume_.root() / "Diary"), "mine");
 }
 
 // Units picked in the sheet that "Customize Units" opens, and saved, are the units the element
