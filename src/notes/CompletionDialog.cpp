@@ -33,7 +33,9 @@ std::string StoppedText(int elementsWritten) {
 }  // namespace
 
 // The dialog at the end of an install: eject the iPod and quit, or keep the installer open. After
-// an error in the element notes it does not claim success: it says how far the install got.
+// an error in the element notes it does not claim success: it says how far the install got. It has
+// no cancel button: closed without a button (its close box, Escape), it keeps the installer open,
+// as "Continue Using Installer" does.
 bool threadClass::successInstall() const {
   MessageDialog dialog;
   dialog.Icon = 0;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "framework/MessageSink.h"
 #include "framework/widgets/QtMessageSink.h"
 #include "notes/threadClass.h"
+#include "support/widgets/WindowEvents.h"
 
 namespace {
 
@@ -53,6 +55,33 @@ TEST_F(CompletionDialogOnScreenTest, AnswersWithTheButtonPressed) {
     });
     EXPECT_EQ(worker_.successInstall(), result) << caption.toStdString();
     EXPECT_EQ(shownExplanation.toStdString(), kEjectExplanation);
+  }
+}
+
+// Closed with its close box, as the window manager closes it, or with Escape, the dialog keeps
+// the installer open, as "Continue Using Installer" does.
+TEST_F(CompletionDialogOnScreenTest, ClosedWithoutAButtonKeepsTheInstallerOpen) {
+  App().globalMacOSVersion = 10.4;
+  for (const bool closeBox : {true, false}) {
+    SCOPED_TRACE(closeBox ? "close box" : "Escape");
+    bool closed = false;
+    QTimer::singleShot(0, [closeBox, &closed] {
+      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_FALSE(box.isNull());
+      if (closeBox) {
+        CloseFromTheWindowingSystem(*box);
+      } else {
+        PressKey(*box, Qt::Key_Escape);
+      }
+      closed = box.isNull() || !box->isVisible();
+      if (closed) return;
+      // Left up: answered with the eject, which the test does not expect.
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == "Eject iPod and Quit") return button->click();
+      }
+    });
+    EXPECT_FALSE(worker_.successInstall());
+    EXPECT_TRUE(closed) << "the dialog stayed up";
   }
 }
 

@@ -1,5 +1,8 @@
 #include "framework/widgets/QtMessageSink.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +39,34 @@ void SetPlainInformativeText(QMessageBox& box, const QString& text) {
   }
 }
 
+// A message box that can be closed with no button pressed. Qt's box takes a close request (its
+// close box, a key of the window manager's) or Escape only as a press of its escape button, and
+// ignores both when it has none, though the windowing system shows the close box all the same.
+// Once it may close without an answer, both close it and no button counts as pressed.
+class ClosableMessageBox : public QMessageBox {
+ public:
+  void CloseWithoutAnswer() { closesWithoutAnswer_ = true; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (closesWithoutAnswer_) {
+      QDialog::closeEvent(event);
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (closesWithoutAnswer_ && event->matches(QKeySequence::Cancel)) {
+      reject();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
+ private:
+  bool closesWithoutAnswer_ = false;
+};
+
 QPushButton* AddButton(QMessageBox& box, const MessageDialogButtonRecord& button,
                        QMessageBox::ButtonRole role) {
   if (!button.visible) return nullptr;
@@ -56,7 +87,7 @@ void QtMessageSink::ShowMessageBox(const MessageBoxRecord& message) {
 }
 
 MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& dialog) {
-  QMessageBox box;
+  ClosableMessageBox box;
   box.setIcon(DialogIcon(dialog.icon));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(dialog.message));
@@ -67,6 +98,17 @@ MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& 
   QPushButton* alternate = AddButton(box, dialog.alternateActionButton, QMessageBox::DestructiveRole);
   QPushButton* cancel = AddButton(box, dialog.cancelButton, QMessageBox::RejectRole);
   if (action != nullptr) box.setDefaultButton(action);
+  // Closing the dialog (its close box, Escape) presses its cancel button. A dialog without one
+  // that shows a single button is a notice: closing it presses that button, as closing a message
+  // box presses its OK. Any other dialog closes without an answer.
+  const QList<QAbstractButton*> shown = box.buttons();
+  if (cancel != nullptr) {
+    box.setEscapeButton(cancel);
+  } else if (shown.size() == 1) {
+    box.setEscapeButton(shown.first());
+  } else {
+    box.CloseWithoutAnswer();
+  }
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   const QAbstractButton* pressed = box.clickedButton();

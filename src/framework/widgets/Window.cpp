@@ -233,16 +233,23 @@ void Window::Show() {
   }
   opened_ = true;
   const QPointer<Window> self(this);
-  {
-    // The Open has ended also when an error escapes it: what waited for it is dropped then, and
-    // what is asked for afterwards runs at once.
-    const auto ended = qScopeGuard([&self] {
-      if (!self.isNull()) self->openEnded_ = true;
-    });
+  // The Open has ended also when an error escapes it: what waited for it is dropped then, and
+  // what is asked for afterwards runs at once.
+  try {
     OpenWithoutDrawing();
+  } catch (...) {
+    if (!self.isNull()) {
+      openEnded_ = true;
+      afterOpen_.clear();
+    }
+    throw;
   }
   if (self.isNull()) return;
-  for (const std::function<void()>& action : std::exchange(afterOpen_, {})) action();
+  openEnded_ = true;
+  std::vector<std::function<void()>> waiting = std::exchange(afterOpen_, {});
+  // A window closed before its Open ended is gone for the person: nothing comes up for it.
+  if (ended_) return;
+  for (const std::function<void()>& action : waiting) action();
 }
 
 void Window::OpenWithoutDrawing() {

@@ -198,7 +198,8 @@ TEST_F(MenuChoiceTest, QuitClosesTheOpenWindowsThenAsksToQuit) {
   EXPECT_TRUE(application_.QuitRequested());
 }
 
-// A window whose Close refuses keeps the program running: the quit stops there.
+// A window whose Close refuses keeps the program running: the quit stops there, leaving it and
+// the window behind it open.
 TEST_F(MenuChoiceTest, QuitStopsAtAWindowThatRefusesToClose) {
   class Refusing : public Window {
    protected:
@@ -210,6 +211,7 @@ TEST_F(MenuChoiceTest, QuitStopsAtAWindowThatRefusesToClose) {
   refusing.Show();
   bar_.Item("FileQuit")->trigger();
   EXPECT_TRUE(refusing.isVisible());
+  EXPECT_TRUE(other.isVisible()) << "the quit went on past the window that refused";
   EXPECT_FALSE(application_.QuitRequested());
   refusing.hide();
 }

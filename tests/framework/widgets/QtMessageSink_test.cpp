@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
+
+#include "framework/widgets/Window.h"
+#include "support/widgets/WindowEvents.h"
 
 namespace {
 
@@ -105,6 +109,66 @@ TEST(QtMessageDialogTest, AnswersWithTheButtonPressed) {
     ShownDialog shown;
     PressWhenShown(c.caption, shown);
     EXPECT_EQ(QtMessageSink().ShowMessageDialog(dialog), c.answer) << c.caption.toStdString();
+  }
+}
+
+// How a person ends a dialog other than with a click on one of its buttons.
+enum class Dismissal { CloseBox, Escape, Return };
+
+void Dismiss(QMessageBox& box, Dismissal how) {
+  switch (how) {
+    case Dismissal::CloseBox:
+      CloseFromTheWindowingSystem(box);
+      break;
+    case Dismissal::Escape:
+      PressKey(box, Qt::Key_Escape);
+      break;
+    case Dismissal::Return:
+      PressKey(box, Qt::Key_Return);
+      break;
+  }
+}
+
+// The dialogs by the buttons they show, and what closing each, or pressing Return in it, answers:
+// the cancel button when it has one, the one button of a notice, no button when neither; Return
+// presses the action button, the default.
+TEST(QtMessageDialogTest, ClosedWithoutAClickAnswersWithItsCancelButtonOrNone) {
+  struct Case {
+    const char* what;
+    bool alternate;
+    bool cancel;
+    Dismissal how;
+    MessageDialogAnswer answer;
+  };
+  const Case cases[] = {
+      {"two buttons, close box", true, false, Dismissal::CloseBox, MessageDialogAnswer::None},
+      {"two buttons, Escape", true, false, Dismissal::Escape, MessageDialogAnswer::None},
+      {"two buttons, Return", true, false, Dismissal::Return, MessageDialogAnswer::Action},
+      {"with Cancel, close box", true, true, Dismissal::CloseBox, MessageDialogAnswer::Cancel},
+      {"with Cancel, Escape", true, true, Dismissal::Escape, MessageDialogAnswer::Cancel},
+      {"with Cancel, Return", true, true, Dismissal::Return, MessageDialogAnswer::Action},
+      {"a notice, close box", false, false, Dismissal::CloseBox, MessageDialogAnswer::Action},
+      {"a notice, Escape", false, false, Dismissal::Escape, MessageDialogAnswer::Action},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageDialogRecord dialog = CompletionLikeDialog();
+    dialog.alternateActionButton.visible = c.alternate;
+    dialog.cancelButton.visible = c.cancel;
+    bool closeBox = false;
+    bool closed = false;
+    QTimer::singleShot(0, [&c, &closeBox, &closed] {
+      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_FALSE(box.isNull());
+      closeBox = HasCloseBox(*box);
+      Dismiss(*box, c.how);
+      closed = box.isNull() || !box->isVisible();
+      // A dialog left up is answered with one of its buttons, so the test ends.
+      if (!closed) box->buttons().last()->click();
+    });
+    EXPECT_EQ(QtMessageSink().ShowMessageDialog(dialog), c.answer);
+    EXPECT_TRUE(closed) << "the dialog stayed up";
+    EXPECT_TRUE(closeBox);
   }
 }
 

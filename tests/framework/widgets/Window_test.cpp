@@ -105,44 +105,52 @@ TEST(WindowShow, TheFirstFrameComesOnceTheOpenEventHasEnded) {
 
 // What is to run once the window has opened waits for the end of its Open event, also when it is
 // asked for during the event (as a timer going off at a yield inside it would), and runs at once
-// afterwards. An error that escapes the event drops what waited; what is asked for later runs.
+// afterwards. An error that escapes the event, or the window's closing during it, drops what
+// waited, and nothing of it is kept; what is asked for later runs.
 TEST(WindowShow, WhatWaitsForTheOpenRunsOnceTheOpenEventHasEnded) {
+  enum class OpenEnd { Ends, Fails, ClosesTheWindow };
   class RecordingWindow : public Window {
    public:
-    explicit RecordingWindow(bool fails) : fails_(fails) {}
+    explicit RecordingWindow(OpenEnd end) : end_(end) {}
     std::vector<std::string> ran;
 
    protected:
     void Event_Open() override {
       WhenOpened([this] { ran.emplace_back("asked during Open"); });
       ran.emplace_back("Open");
-      if (fails_) throw RuntimeException("open failed");
+      if (end_ == OpenEnd::Fails) throw RuntimeException("open failed");
+      if (end_ == OpenEnd::ClosesTheWindow) close();
     }
 
    private:
-    bool fails_;
+    OpenEnd end_;
   };
   struct Case {
     const char* what;
-    bool fails;
+    OpenEnd end;
     std::vector<std::string> ranAfterShow;
   };
   const Case cases[] = {
-      {"the Open event ends", false, {"Open", "asked before Show", "asked during Open"}},
-      {"an error escapes the Open event", true, {"Open"}},
+      {"the Open event ends", OpenEnd::Ends, {"Open", "asked before Show", "asked during Open"}},
+      {"an error escapes the Open event", OpenEnd::Fails, {"Open"}},
+      {"the window closes during the Open event", OpenEnd::ClosesTheWindow, {"Open"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RecordingWindow window(c.fails);
-    window.WhenOpened([&window] { window.ran.emplace_back("asked before Show"); });
+    RecordingWindow window(c.end);
+    // What waits holds the token until it has run or been dropped.
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = token;
+    window.WhenOpened([&window, token = std::move(token)] { window.ran.emplace_back("asked before Show"); });
     EXPECT_EQ(window.ran, std::vector<std::string>{}) << "ran before the window was shown";
 
-    if (c.fails) {
+    if (c.end == OpenEnd::Fails) {
       EXPECT_THROW(window.Show(), RuntimeException);
     } else {
       window.Show();
     }
     EXPECT_EQ(window.ran, c.ranAfterShow);
+    EXPECT_TRUE(held.expired()) << "what waited is still kept";
 
     window.WhenOpened([&window] { window.ran.emplace_back("asked afterwards"); });
     EXPECT_EQ(window.ran.size(), c.ranAfterShow.size() + 1);
