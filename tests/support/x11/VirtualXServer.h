@@ -55,6 +55,15 @@ class VirtualXServer {
   // draws into it, so the first drawing into a new window's area is its first frame.
   std::optional<std::chrono::steady_clock::time_point> WaitForDrawing(const QRect& area, int timeoutMs) const;
 
+  // Waits until the window has the keyboard focus (the X server's input focus), at most
+  // timeoutMs; whether it has.
+  bool WaitForFocus(unsigned long window, int timeoutMs) const;
+  // From now on, notes in their order the times one of the windows takes the keyboard focus.
+  void WatchFocus(const std::vector<unsigned long>& windows) const;
+  // Waits until the window takes the keyboard focus, at most timeoutMs: a taking noted since
+  // WatchFocus, later than the one the last such wait found; whether it did.
+  bool WaitForFocusTaken(unsigned long window, int timeoutMs) const;
+
   // What the X server shows of the window: its pixels as they are on the screen.
   QImage Capture(const WindowInfo& window) const;
   // The window's pixels once the program has drawn it: not one colour, and the same in two looks
@@ -62,8 +71,8 @@ class VirtualXServer {
   QImage CaptureWhenDrawn(const WindowInfo& window, int timeoutMs) const;
 
  private:
-  // Takes the X server's events, noting the drawing reported; returns once there was one or
-  // timeoutMs passed.
+  // Takes the X server's events, noting the drawing and the focus takings reported; returns once
+  // there was one or timeoutMs passed.
   void AwaitEvents(int timeoutMs) const;
 
   struct Connection;
