@@ -17,6 +17,10 @@ bool PersonAtScreen::ClickAt(QPoint screenPoint) const {
               "click", "1"});
 }
 
+bool PersonAtScreen::MoveTo(QPoint screenPoint) const {
+  return Run({"mousemove", "--sync", std::to_string(screenPoint.x()), std::to_string(screenPoint.y())});
+}
+
 bool PersonAtScreen::TypeInto(unsigned long window, const std::string& keys) const {
   std::vector<std::string> arguments = {"windowfocus", std::to_string(window), "key", "--clearmodifiers"};
   std::istringstream names(keys);

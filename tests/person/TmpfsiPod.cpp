@@ -56,14 +56,20 @@ void HideOtheriPods() {
 
 }  // namespace
 
+std::string HideEveryiPod() {
+  if (geteuid() != 0) return "taking the machine's iPods out of the test's view needs root";
+  if (std::string failure = EnterOwnMountNamespace(); !failure.empty()) return failure;
+  HideOtheriPods();
+  return {};
+}
+
 TmpfsiPod::TmpfsiPod(const std::filesystem::path& parent, const std::string& name) : root_(parent / name) {
   skipReason_ = Mount();
 }
 
 std::string TmpfsiPod::Mount() {
   if (geteuid() != 0) return "mounting the test iPod needs root";
-  if (std::string failure = EnterOwnMountNamespace(); !failure.empty()) return failure;
-  HideOtheriPods();
+  if (std::string failure = HideEveryiPod(); !failure.empty()) return failure;
   std::filesystem::create_directories(root_);
   if (mount("tmpfs", root_.c_str(), "tmpfs", 0, "size=64m,mode=0755") != 0) {
     return std::string("cannot mount a tmpfs for the test iPod: ") + std::strerror(errno);

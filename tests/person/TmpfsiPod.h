@@ -29,3 +29,9 @@ class TmpfsiPod {
   bool mounted_ = false;
   std::string skipReason_;
 };
+
+// Takes every volume that looks like an iPod, and every volume under the temporary folder, out of
+// the view of this process and of the programs it starts from now on (a mount namespace of the
+// test's own; the machine keeps them), so that the installer finds no iPod. Empty when done, else
+// why it could not be (not root, no namespaces).
+std::string HideEveryiPod();

@@ -1,7 +1,9 @@
 #include "framework/widgets/Sheet.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMetaObject>
 
 Sheet::Sheet() {
   // A title and nothing else in the frame: no close, minimize or zoom box.
@@ -26,12 +28,45 @@ void Sheet::ShowModalWithin(QWidget& parent) {
 void Sheet::PlaceOnWindow() {
   if (owner_.isNull()) return;
   const QRect frame = owner_->geometry();
-  move(frame.x() + (frame.width() - width()) / 2, frame.y());
+  // A window with a menu bar keeps it in sight: the sheet hangs from the top of its content area.
+  const auto* window = dynamic_cast<const Window*>(owner_.data());
+  const int top = window != nullptr && window->AttachedMenuBar() != nullptr ? window->ContentArea().y() : 0;
+  move(frame.x() + (frame.width() - width()) / 2, frame.y() + top);
+}
+
+void Sheet::TakeKeyboardBack() {
+  // Asked once the activation of the window has run its course, so the windowing system hands
+  // the keyboard on after it, not before.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!isVisible() || isActiveWindow() || owner_.isNull() || !owner_->isActiveWindow()) return;
+        // A message box modal to the whole program keeps the keyboard while it is up.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this && modal->windowModality() == Qt::ApplicationModal) return;
+        activateWindow();
+      },
+      Qt::QueuedConnection);
 }
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
-  const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-  if (watched == owner_ && moved && isVisible()) PlaceOnWindow();
+  if (watched == owner_ && isVisible()) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+        PlaceOnWindow();
+        break;
+      case QEvent::WindowActivate:
+        // The window takes no input while its sheet is down: a click on it, or the windowing
+        // system handing it the keyboard when a window above it closed, gives the keyboard back
+        // to the sheet. Only the window's activation asks, never the sheet's, so the two never
+        // hand it to each other in turn.
+        TakeKeyboardBack();
+        break;
+      default:
+        break;
+    }
+  }
   return Window::eventFilter(watched, event);
 }
 

@@ -15,9 +15,10 @@ class Sheet : public Window {
  public:
   Sheet();
 
-  // Attaches the sheet to parent's window, modal to it, at the window's top edge and centred
-  // across it, and shows it; the sheet moves with the window while it is shown. Returns at once:
-  // what follows the showing waits for nothing.
+  // Attaches the sheet to parent's window, modal to it, and shows it: centred across the window,
+  // below its menu bar (at its top edge when it has none). The sheet moves with the window while
+  // it is shown, and keeps the keyboard when the window is clicked or handed the keyboard. Returns
+  // at once: what follows the showing waits for nothing.
   void ShowModalWithin(QWidget& parent);
   // Hides the sheet and runs its Close event.
   void Close();
@@ -26,12 +27,16 @@ class Sheet : public Window {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Keeps the sheet in its place when its window moves or changes size.
+  // Keeps the sheet in its place when its window moves or changes size, and the keyboard in the
+  // sheet when its window becomes the active window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // At the top edge of its window, centred across it.
+  // Under the menu bar of its window (at its top edge when it has none), centred across it.
   void PlaceOnWindow();
+  // Makes the sheet the active window again once its window has become it; not while a window
+  // modal to the whole program is up.
+  void TakeKeyboardBack();
 
   bool closing_ = false;
   QPointer<QWidget> owner_;

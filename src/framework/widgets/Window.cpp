@@ -49,11 +49,12 @@ QWidget* ModalWindowOf(const QWidget* window) {
   return nullptr;
 }
 
-// The topmost visible window of the stack; a window held back by a sheet has the sheet in front.
-QWidget* FrontVisibleWindow() {
+// The topmost visible window of the stack other than passedOver; a window held back by a sheet
+// has the sheet in front.
+QWidget* FrontVisibleWindow(const QWidget* passedOver = nullptr) {
   const auto& order = WindowStack();
   for (auto shown = order.rbegin(); shown != order.rend(); ++shown) {
-    if (shown->isNull() || !(*shown)->isVisible()) continue;
+    if (shown->isNull() || !(*shown)->isVisible() || *shown == passedOver) continue;
     QWidget* modal = ModalWindowOf(shown->data());
     return modal != nullptr ? modal : shown->data();
   }
@@ -292,10 +293,27 @@ void Window::showEvent(QShowEvent* event) {
   }
 }
 
+namespace {
+
+// Gives the keyboard to the sheet of the window that comes to the front once closing has gone,
+// when that window has one: a window held back by its sheet takes no input. It is handed on while
+// the closing window still has it, so the windowing system has no window to choose when that one
+// goes, and does not give the keyboard to the window behind the sheet.
+void HandKeyboardToSheetBehind(const QWidget& closing) {
+  QWidget* next = FrontVisibleWindow(&closing);
+  if (next != nullptr && next != &closing && next->windowModality() == Qt::WindowModal)
+    next->activateWindow();
+}
+
+}  // namespace
+
 void Window::closeEvent(QCloseEvent* event) {
+  const bool hadKeyboard = isActiveWindow();
   Event_Close();
   QWidget::closeEvent(event);
-  if (event->isAccepted()) ended_ = true;
+  if (!event->isAccepted()) return;
+  ended_ = true;
+  if (hadKeyboard) HandKeyboardToSheetBehind(*this);
 }
 
 void Window::changeEvent(QEvent* event) {

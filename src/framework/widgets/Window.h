@@ -95,6 +95,8 @@ class Window : public QWidget {
   // Keeps the program's front-to-back order of windows when the windowing system activates one,
   // and runs Event_Activate and Event_Deactivate.
   void changeEvent(QEvent* event) override;
+  // Runs the Close event. A window that had the keyboard hands it, as it closes, to the sheet of
+  // the window that comes to the front, which takes no input itself while the sheet is down.
   void closeEvent(QCloseEvent* event) override;
   // A window without a menu bar of its own takes the shortcuts of the program's menu bar; a
   // sheet takes only the quit command's, as the window it belongs to takes no input while it is

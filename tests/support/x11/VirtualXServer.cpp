@@ -60,6 +60,10 @@ struct VirtualXServer::Connection {
     QRect area;
   };
   std::vector<Drawing> drawings;
+  // The windows that took the keyboard focus since WatchFocus, in order, and how many of them the
+  // waits have passed.
+  std::vector<unsigned long> focusTakings;
+  std::size_t focusTakingsPassed = 0;
 };
 
 namespace {
@@ -232,6 +236,14 @@ void VirtualXServer::AwaitEvents(int timeoutMs) const {
       connection_->drawings.push_back(
           {Clock::now(), QRect(drawn.area.x, drawn.area.y, drawn.area.width, drawn.area.height)});
     }
+    // The window itself took the focus: not an ancestor of the window that did, nor the window
+    // under the pointer while the focus follows the pointer, nor a keyboard grab's start or end.
+    const XFocusChangeEvent& focus = event.xfocus;
+    if (event.type == FocusIn && (focus.mode == NotifyNormal || focus.mode == NotifyWhileGrabbed) &&
+        (focus.detail == NotifyAncestor || focus.detail == NotifyInferior ||
+         focus.detail == NotifyNonlinear)) {
+      connection_->focusTakings.push_back(focus.window);
+    }
   }
 }
 
@@ -327,6 +339,46 @@ bool VirtualXServer::AnswersPing(const WindowInfo& window, int timeoutMs) const 
   while (true) {
     for (unsigned long answered : connection_->pingAnswers) {
       if (answered == window.id) return true;
+    }
+    if (Remaining(deadline) == 0) return false;
+    AwaitEvents(std::min(50, Remaining(deadline)));
+  }
+}
+
+bool VirtualXServer::WaitForFocus(unsigned long window, int timeoutMs) const {
+  Display* display = connection_->display;
+  if (display == nullptr) return false;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    if (focus == window) return true;
+    if (Remaining(deadline) == 0) return false;
+    // A change of focus elsewhere sends this connection no event: look again at least every 50 ms.
+    AwaitEvents(std::min(50, Remaining(deadline)));
+  }
+}
+
+void VirtualXServer::WatchFocus(const std::vector<unsigned long>& windows) const {
+  Display* display = connection_->display;
+  if (display == nullptr) return;
+  for (const unsigned long window : windows) XSelectInput(display, window, FocusChangeMask);
+  XSync(display, False);
+  AwaitEvents(0);
+  connection_->focusTakings.clear();
+  connection_->focusTakingsPassed = 0;
+}
+
+bool VirtualXServer::WaitForFocusTaken(unsigned long window, int timeoutMs) const {
+  if (connection_->display == nullptr) return false;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    const std::vector<unsigned long>& takings = connection_->focusTakings;
+    for (std::size_t i = connection_->focusTakingsPassed; i < takings.size(); ++i) {
+      if (takings[i] != window) continue;
+      connection_->focusTakingsPassed = i + 1;
+      return true;
     }
     if (Remaining(deadline) == 0) return false;
     AwaitEvents(std::min(50, Remaining(deadline)));

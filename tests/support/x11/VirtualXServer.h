@@ -62,6 +62,14 @@ class VirtualXServer {
   // offers to end a program (a _NET_WM_PING message), and waits at most timeoutMs for the answer,
   // which a program gives only while its event loop runs; whether it came.
   bool AnswersPing(const WindowInfo& window, int timeoutMs) const;
+  // Waits until the window has the keyboard focus (the X server's input focus), at most
+  // timeoutMs; whether it has.
+  bool WaitForFocus(unsigned long window, int timeoutMs) const;
+  // From now on, notes in their order the times one of the windows takes the keyboard focus.
+  void WatchFocus(const std::vector<unsigned long>& windows) const;
+  // Waits until the window takes the keyboard focus, at most timeoutMs: a taking noted since
+  // WatchFocus, later than the one the last such wait found; whether it did.
+  bool WaitForFocusTaken(unsigned long window, int timeoutMs) const;
 
   // What the X server shows of the window: its pixels as they are on the screen.
   QImage Capture(const WindowInfo& window) const;
@@ -74,8 +82,8 @@ class VirtualXServer {
                      int timeoutMs) const;
 
  private:
-  // Takes the X server's events, noting the drawing reported; returns once there was one or
-  // timeoutMs passed.
+  // Takes the X server's events, noting the drawing and the focus takings reported; returns once
+  // there was one or timeoutMs passed.
   void AwaitEvents(int timeoutMs) const;
 
   struct Connection;
