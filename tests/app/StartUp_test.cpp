@@ -248,12 +248,19 @@ class HookedProgressDisplay : public ProgressWindowDisplay {
   std::function<void(int value)> onValue;
 };
 
+// Where the work is when the person's Ctrl+Q reaches it.
+enum class QuitPoint {
+  BetweenTwoElements,  // the yield after neon, the tenth element
+  InAnIsotopeNote,     // the first yield of sodium's isotope note, the yield after neon's next
+  AtADelete,           // the yield after the hundredth delete
+};
+
 // What the person starts, and the point of that work where they press Ctrl+Q.
 struct QuitDuringWorkCase {
   const char* what;
   bool install;             // Install, else Remove
   int earlierInstallFiles;  // notes of an earlier install in the product folder
-  bool atAnElement;         // the key comes as the bar moves on from neon, else as a delete goes
+  QuitPoint point;
 };
 
 void PrintTo(const QuitDuringWorkCase& c, std::ostream* out) { *out << c.what; }
@@ -284,11 +291,16 @@ class QuitDuringTheWorkTest : public ApplicationFixture,
   fs::path product() const { return volume_.notes() / "Atomnote"; }
 
   // Ctrl+Q as the person presses it while the work runs, in the progress window: the key reaches
-  // the program at the work's next yield, which hands the turn on (or, where the work does not
-  // yield, once it has ended, in the window then in front).
-  void PressQuitAtTheNextYield() {
+  // the program at the work's yield that many yields from now, every yield handing the turn on (or,
+  // where the work does not yield, once it has ended, in the window then in front).
+  void PressQuitAtTheYield(int yieldsFromNow) {
     everyYield_.emplace(std::chrono::milliseconds(0));
-    QTimer::singleShot(0, [] {
+    PressQuitInTurns(yieldsFromNow);
+  }
+
+  static void PressQuitInTurns(int turns) {
+    QTimer::singleShot(0, [turns] {
+      if (turns > 1) return PressQuitInTurns(turns - 1);
       QWidget* front = progressWindowExists() ? &progressWindow() : FrontmostWindow();
       if (front != nullptr) PressKey(*front, Qt::Key_Q, Qt::ControlModifier);
     });
@@ -320,15 +332,15 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
   bool pressed = false;
   progress_->onValue = [&](int value) {
     // 31 follows the tenth element, neon.
-    if (!c.atAnElement || pressed || value < 31) return;
+    if (c.point == QuitPoint::AtADelete || pressed || value < 31) return;
     pressed = true;
-    PressQuitAtTheNextYield();
+    PressQuitAtTheYield(c.point == QuitPoint::BetweenTwoElements ? 1 : 2);
   };
   int deletes = 0;
   SetOneOperationObserverForTesting([&](const FolderItem&) {
-    if (c.atAnElement || pressed || ++deletes < 100) return;
+    if (c.point != QuitPoint::AtADelete || pressed || ++deletes < 100) return;
     pressed = true;
-    PressQuitAtTheNextYield();
+    PressQuitAtTheYield(1);
   });
   bool clicked = false;
   Repeatedly([&] {
@@ -350,13 +362,22 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
     for (const fs::directory_entry& entry : fs::directory_iterator(product() / "e"))
       earlierLeft += entry.path().filename().string().starts_with("note");
   }
-  if (c.atAnElement) {
-    EXPECT_EQ(ElementNotesWritten(), 10) << "the element notes went on after the quit";
-    EXPECT_TRUE(fs::exists(product() / "e" / "Ne"));
-  } else {
-    EXPECT_GT(earlierLeft, 0) << "the delete went on after the quit";
-    EXPECT_LT(earlierLeft, c.earlierInstallFiles) << "nothing was deleted";
-    EXPECT_FALSE(fs::exists(product() / "index.linx")) << "the install went on to its menu notes";
+  switch (c.point) {
+    case QuitPoint::BetweenTwoElements:
+      EXPECT_EQ(ElementNotesWritten(), 10) << "the element notes went on after the quit";
+      EXPECT_TRUE(fs::exists(product() / "e" / "Ne"));
+      break;
+    case QuitPoint::InAnIsotopeNote:
+      // Sodium's note stays as far as it got: its isotope note made but empty, and no link to it.
+      EXPECT_EQ(ElementNotesWritten(), 11) << "the element notes went on after the quit";
+      EXPECT_EQ(ReadFileBytes(product() / "e" / "Na-n"), "");
+      EXPECT_EQ(ReadFileBytes(product() / "e" / "Na").find("isotope information"), std::string::npos);
+      break;
+    case QuitPoint::AtADelete:
+      EXPECT_GT(earlierLeft, 0) << "the delete went on after the quit";
+      EXPECT_LT(earlierLeft, c.earlierInstallFiles) << "nothing was deleted";
+      EXPECT_FALSE(fs::exists(product() / "index.linx")) << "the install went on to its menu notes";
+      break;
   }
   EXPECT_EQ(ReadFileBytes(volume_.notes() / "shopping"), "the person's own note");
   const std::string saved = ReadFileBytes(PreferencesFile());
@@ -366,10 +387,13 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Work, QuitDuringTheWorkTest,
-                         ::testing::Values(QuitDuringWorkCase{"an install, at an element", true, 0, true},
+                         ::testing::Values(QuitDuringWorkCase{"an install, between two elements", true, 0,
+                                                              QuitPoint::BetweenTwoElements},
+                                           QuitDuringWorkCase{"an install, in an isotope note", true, 0,
+                                                              QuitPoint::InAnIsotopeNote},
                                            QuitDuringWorkCase{"an install, deleting the earlier one", true,
-                                                              500, false},
-                                           QuitDuringWorkCase{"a removal", false, 500, false}),
+                                                              500, QuitPoint::AtADelete},
+                                           QuitDuringWorkCase{"a removal", false, 500, QuitPoint::AtADelete}),
                          [](const auto& info) { return TestNameOf(info.param.what); });
 
 }  // namespace

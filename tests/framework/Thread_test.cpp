@@ -176,7 +176,8 @@ TEST_P(QuitDuringARunTest, EndsTheRunAtItsNextYieldOfItsOwn) {
   });
 
   thread->Run();
-  QTimer::singleShot(30000, [] { QCoreApplication::exit(-1); });
+  const QObject limit;
+  QTimer::singleShot(30000, &limit, [] { QCoreApplication::exit(-1); });
   EXPECT_EQ(application.Run(), 3) << "the program did not stop";
 
   EXPECT_TRUE(application.QuitRequested());

@@ -69,6 +69,16 @@ class ProgressOnScreenTest : public ::testing::TestWithParam<WorkCase> {
       WriteFileBytes(volume_.notes() / "Atomnote" / "e" / ("note" + std::to_string(i)), "an earlier note");
   }
 
+  // How many notes of the earlier install are still there.
+  int EarlierNotesLeft() const {
+    int left = 0;
+    const fs::path folder = volume_.notes() / "Atomnote" / "e";
+    if (!fs::exists(folder)) return 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      left += entry.path().filename().string().starts_with("note");
+    return left;
+  }
+
   TempFolder temp_;
   FixtureVolume volume_{temp_.path(), "IPOD"};
   std::unique_ptr<VirtualXServer> x_;
@@ -90,6 +100,7 @@ TEST_P(ProgressOnScreenTest, IsDrawnAndTheProgramAnswersWhileALargeTreeIsDeleted
   const QImage drawn = x_->CaptureWhen(*window, ShowsALabel, kWaitMs);
   x_->AskToClose(*window);
   const bool answered = x_->AnswersPing(*window, kWaitMs);
+  const int leftWhenAnswered = EarlierNotesLeft();
   const std::vector<std::string> linesMeanwhile = installer.Lines();
   const bool stillUp = x_->WaitForWindow(installer.Pid(), Titled(c.title), 0).has_value();
   installer.SendLine("go");
@@ -97,10 +108,12 @@ TEST_P(ProgressOnScreenTest, IsDrawnAndTheProgramAnswersWhileALargeTreeIsDeleted
   ASSERT_TRUE(installer.WaitForLine("done", std::chrono::milliseconds(60000)));
   EXPECT_FALSE(drawn.isNull()) << "the progress window was not drawn while the work ran";
   EXPECT_TRUE(answered) << "the program did not answer the desktop while the work ran";
+  EXPECT_GT(leftWhenAnswered, 0) << "the answer came only once the deletes had ended";
   EXPECT_TRUE(stillUp) << "the close request took the progress window away";
   EXPECT_EQ(linesMeanwhile, std::vector<std::string>{"deleting"}) << "the work ended before the test saw it";
+  ASSERT_GE(installer.Lines().size(), 2u);
   EXPECT_EQ(installer.Lines().end()[-2], c.lastShown);
-  EXPECT_FALSE(fs::exists(volume_.notes() / "Atomnote" / "e" / "note0"));
+  EXPECT_EQ(EarlierNotesLeft(), 0);
   EXPECT_TRUE(installer.Finish(std::chrono::milliseconds(kWaitMs)));
 }
 
