@@ -30,7 +30,7 @@ class OnScreenTest : public ::testing::Test {
   // first when preferences is given (none: a first run), and its runtime folder. Its output goes to
   // the file output when given, else it is read line by line.
   void Start(const std::string& program, const char* preferences, const std::filesystem::path& output = {});
-  // Starts the built installer so and waits for its main window.
+  // Starts the built installer in the same way and waits for its main window.
   void StartInstaller(const char* preferences, const std::filesystem::path& output = {});
 
   // The screen point of a point of the main window's content area.
