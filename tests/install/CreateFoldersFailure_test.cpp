@@ -223,6 +223,22 @@ class NotesGoneTest : public InstallTest, public ::testing::WithParamInterface<N
 
   fs::path PodNotes() const { return pod_.root() / "Notes"; }
 
+  // What another program puts where the Notes folder was, other than a folder.
+  enum class InPlaceOfNotes {
+    kALink,  // to the folder outside the iPod
+    kAFile,
+  };
+  void PutInPlaceOfNotes(InPlaceOfNotes thing) {
+    switch (thing) {
+      case InPlaceOfNotes::kALink:
+        fs::create_directory_symlink(outside_, PodNotes());
+        break;
+      case InPlaceOfNotes::kAFile:
+        WriteFileBytes(PodNotes(), "not a folder");
+        break;
+    }
+  }
+
   void Change(SinceTheScan change) {
     fs::remove_all(PodNotes());
     switch (change) {
@@ -236,10 +252,10 @@ class NotesGoneTest : public InstallTest, public ::testing::WithParamInterface<N
         FixtureVolume(temp_.path(), "POD", {.notes = false});
         break;
       case SinceTheScan::kNowALink:
-        fs::create_directory_symlink(outside_, PodNotes());
+        PutInPlaceOfNotes(InPlaceOfNotes::kALink);
         break;
       case SinceTheScan::kNowAFile:
-        WriteFileBytes(PodNotes(), "not a folder");
+        PutInPlaceOfNotes(InPlaceOfNotes::kAFile);
         break;
     }
   }
@@ -249,10 +265,10 @@ class NotesGoneTest : public InstallTest, public ::testing::WithParamInterface<N
       case AsTheInstallStarts::kNothing:
         break;
       case AsTheInstallStarts::kMadeALink:
-        fs::create_directory_symlink(outside_, PodNotes());
+        PutInPlaceOfNotes(InPlaceOfNotes::kALink);
         break;
       case AsTheInstallStarts::kMadeAFile:
-        WriteFileBytes(PodNotes(), "not a folder");
+        PutInPlaceOfNotes(InPlaceOfNotes::kAFile);
         break;
       case AsTheInstallStarts::kMadeWithAVolumeMountedOnIt:
         onNotes_.emplace(PodNotes(), 64 * 1024);

@@ -181,33 +181,38 @@ TEST_F(RemovalTest, AnEmptyScanListIsAnUninstallError) {
   EXPECT_FALSE(progress_->IsOpen());
 }
 
-// The iPod was disconnected after the last scan: nothing can have been removed, and the person is
-// told so rather than told of a success.
-TEST_F(RemovalTest, ANotesFolderGoneSinceTheScanRemovesNothing) {
+// What was deleted of the iPod between the last scan and the removal.
+struct GoneCase {
+  const char* name;
+  bool wholeiPod;  // its mount folder, as when it was disconnected; else only its Notes folder
+};
+
+const GoneCase kGoneCases[] = {
+    {"TheWholeiPod", true},
+    {"OnlyItsNotesFolder", false},
+};
+
+void PrintTo(const GoneCase& c, std::ostream* out) { *out << c.name; }
+
+class RemovalGoneSinceTheScan : public RemovalTest, public testing::WithParamInterface<GoneCase> {};
+
+// Nothing of Atomnote can be left on the iPod, and the person is told that nothing was removed
+// rather than told of a success; nothing is made either.
+TEST_P(RemovalGoneSinceTheScan, RemovesAndMakesNothing) {
   FixtureVolume volume(temp_.path(), "IPOD");
   Scan(volume);
-  fs::remove_all(volume.root());
+  fs::remove_all(GetParam().wholeiPod ? volume.root() : volume.notes());
+  const std::map<std::string, std::string> before = TreeContents(temp_.path());
 
   window_.removeAtomnote();
 
   EXPECT_EQ(MessageTexts(sink_), std::vector<std::string>{kNothingRemoved});
   EXPECT_FALSE(progress_->IsOpen());
+  EXPECT_EQ(TreeContents(temp_.path()), before);
 }
 
-// Only the Notes folder was deleted since the scan, the iPod still there: nothing of Atomnote can
-// be left on it, and the removal says that nothing was removed, making nothing either.
-TEST_F(RemovalTest, ANotesFolderDeletedSinceTheScanRemovesAndMakesNothing) {
-  FixtureVolume volume(temp_.path(), "IPOD");
-  Scan(volume);
-  fs::remove_all(volume.notes());
-  const std::map<std::string, std::string> before = TreeContents(volume.root());
-
-  window_.removeAtomnote();
-
-  EXPECT_EQ(MessageTexts(sink_), std::vector<std::string>{kNothingRemoved});
-  EXPECT_FALSE(progress_->IsOpen());
-  EXPECT_EQ(TreeContents(volume.root()), before);
-}
+INSTANTIATE_TEST_SUITE_P(Deleted, RemovalGoneSinceTheScan, testing::ValuesIn(kGoneCases),
+                         [](const testing::TestParamInfo<GoneCase>& info) { return info.param.name; });
 
 // The iPod is unplugged after the scan and its mount folder, left behind on the system's disk,
 // holds a look-alike with the installer's names: nothing there is deleted.

@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "person/PersonAtScreen.h"
+#include "person/OnScreenFixture.h"
 #include "person/TmpfsiPod.h"
-#include "support/ChildProcess.h"
 #include "support/KeepFolder.h"
 #include "support/TestSupport.h"
 #include "support/x11/VirtualXServer.h"
@@ -24,10 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kInstaller = fs::path(ATOMNOTE_BUNDLE_DIR) / "Contents" / "MacOS" / "AtomnoteInstaller";
-const char kMainWindowTitle[] = "Atomnote 1.6.2 Installer";
-// The main window's content area lies under its menu bar and keeps this height.
-constexpr int kContentHeight = 605;
 // Places in the content area, as the window's control table gives them.
 const QRect kInstallButton(369, 565, 239, 20);
 const QRect kRemoveButton(118, 565, 239, 20);
@@ -47,7 +42,6 @@ constexpr QRgb kMeltingPointRow = 0xFF6E71;
 constexpr QRgb kDensityRow = 0x7DFF7D;
 constexpr QRgb kIsotopeRow = 0xFF7F18;
 
-constexpr int kStartMs = 20000;
 constexpr int kInstallMs = 30000;
 
 // The person's own note in the Notes folder: nothing the installer does may change it.
@@ -138,49 +132,18 @@ std::vector<std::string> NotesHolding(const fs::path& folder, const std::string&
   return found;
 }
 
-class InstallerOnScreenTest : public ::testing::Test {
+// The built installer with a tmpfs iPod in its view, holding a note of the person's own.
+class InstallerOnScreenTest : public OnScreenTest {
  protected:
   void SetUp() override {
-    if (!fs::exists(kInstaller)) GTEST_SKIP() << "the installer bundle is not built: " << kInstaller;
+    if (!fs::exists(Installer())) GTEST_SKIP() << "the installer bundle is not built: " << Installer();
     if (!pod_.Mounted()) GTEST_SKIP() << pod_.skipReason();
-    if (!ProgramOnPath("xdotool"))
-      GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
-    x_ = std::make_unique<VirtualXServer>();
-    if (!x_->Running()) GTEST_SKIP() << x_->skipReason();
-    person_ = std::make_unique<PersonAtScreen>(x_->DisplayName());
     WriteFileBytes(pod_.Notes() / kUserNoteName, kUserNote);
-    fs::create_directories(config_);
-    fs::create_directories(runtime_);
-    fs::permissions(runtime_, fs::perms::owner_all);
+    OnScreenTest::SetUp();
   }
 
   void TearDown() override {
     if (installer_ && HasFailure()) std::cerr << "installer output:\n" << ReadAll(log_) << '\n';
-  }
-
-  void StartInstaller() {
-    installer_ =
-        std::make_unique<ChildProcess>(kInstaller.string(), std::vector<std::string>{},
-                                       ChildProcessOptions{.environment =
-                                                               {
-                                                                   {"DISPLAY", x_->DisplayName()},
-                                                                   {"QT_QPA_PLATFORM", "xcb"},
-                                                                   {"XDG_CONFIG_HOME", config_.string()},
-                                                                   {"XDG_RUNTIME_DIR", runtime_.string()},
-                                                               },
-                                                           .output = log_});
-    ASSERT_TRUE(installer_->Started());
-    const auto main = x_->WaitForWindow(installer_->Pid(), Titled(kMainWindowTitle), kStartMs);
-    ASSERT_TRUE(main) << "the main window never came up";
-    main_ = *main;
-    // The menu bar takes the top of the window, above the content area.
-    contentTop_ = main_.geometry.height() - kContentHeight;
-    ASSERT_GT(contentTop_, 0) << "no menu bar above the content area";
-  }
-
-  // The screen point of a point of the main window's content area.
-  QPoint OnScreen(QPoint content) const {
-    return main_.geometry.topLeft() + QPoint(0, contentTop_) + content;
   }
 
   void Click(const QRect& control) const { ASSERT_TRUE(person_->ClickAt(OnScreen(control.center()))); }
@@ -257,10 +220,7 @@ class InstallerOnScreenTest : public ::testing::Test {
 
   // A later run: the licence agreement that a first run opens stays closed, so no window comes
   // over the main window while the person clicks in it.
-  void StartLaterRun() {
-    WriteFileBytes(config_ / "Atomnote Preferences", "prefLastUsedVersion=1.6.2\n");
-    ASSERT_NO_FATAL_FAILURE(StartInstaller());
-  }
+  void StartLaterRun() { ASSERT_NO_FATAL_FAILURE(StartInstaller("prefLastUsedVersion=1.6.2\n", log_)); }
 
   // Quits from the keyboard; the preferences file written at quit.
   std::string QuitAndReadPreferences() const {
@@ -271,16 +231,8 @@ class InstallerOnScreenTest : public ::testing::Test {
     return ReadAll(config_ / "Atomnote Preferences");
   }
 
-  TempFolder work_;
   TmpfsiPod pod_{work_.path(), "IPOD"};
-  const fs::path config_ = work_ / "config";
-  const fs::path runtime_ = work_ / "runtime";
   const fs::path log_ = work_ / "installer.log";
-  std::unique_ptr<VirtualXServer> x_;
-  std::unique_ptr<PersonAtScreen> person_;
-  std::unique_ptr<ChildProcess> installer_;
-  VirtualXServer::WindowInfo main_;
-  int contentTop_ = 0;
 };
 
 TEST_F(InstallerOnScreenTest, InstallsWhatThePersonChoseThenRemovesItLeavingTheirOwnNotes) {
@@ -431,7 +383,7 @@ TEST_F(InstallerOnScreenTest, TheSpellingAndUnitsPickedInPopupsReachTheNotes) {
 // closes it; the Help menu opens the help window and the About window, and Close Window closes
 // each, the main window staying.
 TEST_F(InstallerOnScreenTest, OnAFirstRunTheLicenceOpensAndCloseWindowClosesItHelpAndAbout) {
-  ASSERT_NO_FATAL_FAILURE(StartInstaller());
+  ASSERT_NO_FATAL_FAILURE(StartInstaller(nullptr, log_));
   struct Step {
     const char* keys;  // typed into the main window; none for the window that opens by itself
     const char* title;

@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <chrono>
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "person/PersonAtScreen.h"
+#include "person/OnScreenFixture.h"
 #include "person/TmpfsiPod.h"
-#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
-#include "support/x11/VirtualXServer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kInstaller = fs::path(ATOMNOTE_BUNDLE_DIR) / "Contents" / "MacOS" / "AtomnoteInstaller";
-const char kMainWindowTitle[] = "Atomnote 1.6.2 Installer";
 const char kLicenceTitle[] = "Software License";
-// The main window's content area lies under its menu bar and keeps this height.
-constexpr int kContentHeight = 605;
 // Places in the content area, as the window's control table gives them: the Customize Units
 // button, and the status line, which no sheet covers.
 const QRect kCustomizeUnitsButton(435, 179, 173, 20);
 const QPoint kStatusLine(314, 555);
-constexpr int kStartMs = 20000;
 
 // What takes the keyboard away from a sheet while it is down.
 enum class TakenAway {
@@ -54,52 +42,14 @@ void PrintTo(const SheetKeyboardCase& c, std::ostream* out) { *out << c.what; }
 // The built installer on an X server of the test's own, without a window manager (the program then
 // sets the keyboard focus itself), with no iPod in its view, so that the disk-use sheet comes down
 // at start when its reminder is on.
-class SheetKeyboardOnScreenTest : public ::testing::TestWithParam<SheetKeyboardCase> {
+class SheetKeyboardOnScreenTest : public OnScreenTest,
+                                  public ::testing::WithParamInterface<SheetKeyboardCase> {
  protected:
   void SetUp() override {
-    if (!fs::exists(kInstaller)) GTEST_SKIP() << "the installer bundle is not built: " << kInstaller;
+    if (!fs::exists(Installer())) GTEST_SKIP() << "the installer bundle is not built: " << Installer();
     if (const std::string failure = HideEveryiPod(); !failure.empty()) GTEST_SKIP() << failure;
-    if (!ProgramOnPath("xdotool"))
-      GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
-    x_ = std::make_unique<VirtualXServer>();
-    if (!x_->Running()) GTEST_SKIP() << x_->skipReason();
-    person_ = std::make_unique<PersonAtScreen>(x_->DisplayName());
-    fs::create_directories(config_);
-    fs::create_directories(runtime_);
-    fs::permissions(runtime_, fs::perms::owner_all);
+    OnScreenTest::SetUp();
   }
-
-  void StartInstaller(const char* preferences) {
-    if (preferences != nullptr) WriteFileBytes(config_ / "Atomnote Preferences", preferences);
-    installer_ =
-        std::make_unique<ChildProcess>(kInstaller.string(), std::vector<std::string>{},
-                                       ChildProcessOptions{.environment = {
-                                                               {"DISPLAY", x_->DisplayName()},
-                                                               {"QT_QPA_PLATFORM", "xcb"},
-                                                               {"XDG_CONFIG_HOME", config_.string()},
-                                                               {"XDG_RUNTIME_DIR", runtime_.string()},
-                                                           }});
-    ASSERT_TRUE(installer_->Started());
-    const auto main = x_->WaitForWindow(installer_->Pid(), Titled(kMainWindowTitle), kStartMs);
-    ASSERT_TRUE(main) << "the main window never came up";
-    main_ = *main;
-    contentTop_ = main_.geometry.height() - kContentHeight;
-    ASSERT_GT(contentTop_, 0) << "no menu bar above the content area";
-  }
-
-  // The screen point of a point of the main window's content area.
-  QPoint OnScreen(QPoint content) const {
-    return main_.geometry.topLeft() + QPoint(0, contentTop_) + content;
-  }
-
-  TempFolder work_;
-  const fs::path config_ = work_ / "config";
-  const fs::path runtime_ = work_ / "runtime";
-  std::unique_ptr<VirtualXServer> x_;
-  std::unique_ptr<PersonAtScreen> person_;
-  std::unique_ptr<ChildProcess> installer_;
-  VirtualXServer::WindowInfo main_;
-  int contentTop_ = 0;
 };
 
 // The sheet hangs under the main window's menu bar. Once the keyboard has been taken away from it,

@@ -151,14 +151,27 @@ int DescriptorsOpenInside(const std::filesystem::path& folder) {
   return count;
 }
 
-void RunUntilTheCompletionDialog(const ScopedRecordingSink& messages, const std::function<void()>& start) {
+namespace {
+
+// Runs the event loop until done, at most two minutes; start, when given, runs from inside it.
+void RunEventLoopUntil(const std::function<bool()>& done, const std::function<void()>& start) {
   QEventLoop loop;
   if (start) QTimer::singleShot(0, &loop, start);
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!messages.dialogs().empty()) loop.quit();
+    if (done()) loop.quit();
   });
   poll.start(5);
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+}  // namespace
+
+void RunUntilTheCompletionDialog(const ScopedRecordingSink& messages, const std::function<void()>& start) {
+  RunEventLoopUntil([&] { return !messages.dialogs().empty(); }, start);
+}
+
+void RunUntilTheFirstMessage(const ScopedRecordingSink& messages, const std::function<void()>& start) {
+  RunEventLoopUntil([&] { return !messages.shown().empty(); }, start);
 }

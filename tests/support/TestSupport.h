@@ -99,6 +99,9 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // running program does: the install's worker yields only where an event loop runs.
 void RunUntilTheCompletionDialog(const ScopedRecordingSink& messages,
                                  const std::function<void()>& start = {});
+// The same until the sink has recorded any box or dialog: for a test that expects the completion
+// dialog with nothing before it, so that a box ending the install ends the wait at once.
+void RunUntilTheFirstMessage(const ScopedRecordingSink& messages, const std::function<void()>& start = {});
 // How many of this process's descriptors are open on something inside folder: a volume with any
 // of them cannot be unmounted.
 int DescriptorsOpenInside(const std::filesystem::path& folder);

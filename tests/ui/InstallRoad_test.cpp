@@ -292,7 +292,7 @@ TEST_F(InstallRoadTest, AnInstallMakesANotesFolderDeletedSinceTheScanAndComplete
   fs::remove_all(volume_.notes());
 
   ClickControl(window, window.PushButton1());
-  RunUntilTheCompletionDialog(messages_);
+  RunUntilTheFirstMessage(messages_);
 
   ASSERT_EQ(messages_.shown(), std::vector<std::string>{kCompletionDialog});
   ExpectTheWholeTree(volume_.notes());

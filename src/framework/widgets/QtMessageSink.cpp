@@ -98,17 +98,10 @@ MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& 
   QPushButton* alternate = AddButton(box, dialog.alternateActionButton, QMessageBox::DestructiveRole);
   QPushButton* cancel = AddButton(box, dialog.cancelButton, QMessageBox::RejectRole);
   if (action != nullptr) box.setDefaultButton(action);
-  // Closing the dialog (its close box, Escape) presses its cancel button. A dialog without one
-  // that shows a single button is a notice: closing it presses that button, as closing a message
-  // box presses its OK. Any other dialog closes without an answer.
-  const QList<QAbstractButton*> shown = box.buttons();
-  if (cancel != nullptr) {
-    box.setEscapeButton(cancel);
-  } else if (shown.size() == 1) {
-    box.setEscapeButton(shown.first());
-  } else {
-    box.CloseWithoutAnswer();
-  }
+  // Closing the dialog (its close box, Escape) presses its cancel button, or the one button of a
+  // notice, as closing a message box presses its OK: Qt's box takes either as its escape button by
+  // itself. A dialog with neither, no cancel button among several, closes without an answer.
+  if (cancel == nullptr && box.buttons().size() > 1) box.CloseWithoutAnswer();
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   const QAbstractButton* pressed = box.clickedButton();

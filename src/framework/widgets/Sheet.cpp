@@ -28,9 +28,10 @@ void Sheet::ShowModalWithin(QWidget& parent) {
 void Sheet::PlaceOnWindow() {
   if (owner_.isNull()) return;
   const QRect frame = owner_->geometry();
-  // A window with a menu bar keeps it in sight: the sheet hangs from the top of its content area.
+  // A window with a menu bar keeps it in sight: the sheet hangs from the top of its content area,
+  // the window's top edge when it has no menu bar.
   const auto* window = dynamic_cast<const Window*>(owner_.data());
-  const int top = window != nullptr && window->AttachedMenuBar() != nullptr ? window->ContentArea().y() : 0;
+  const int top = window != nullptr ? window->ContentArea().y() : 0;
   move(frame.x() + (frame.width() - width()) / 2, frame.y() + top);
 }
 
