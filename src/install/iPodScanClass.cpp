@@ -47,17 +47,21 @@ FolderItem iPodControlFolder(const FolderItem& volume) {
   return control;
 }
 
-// The "Notes" folder at the root of volume when the volume is an iPod in disk mode: an invisible
-// "iPod_Control" holding "Music", and "Notes" beside it. Nil otherwise. A volume that is gone
-// (nil) raises NilObjectException.
-FolderItem iPodNotesFolder(const FolderItem& volume) {
-  const FolderItem control = iPodControlFolder(volume);
-  if (control.IsNil()) return FolderItem();
+// The "Notes" folder beside an iPod's "iPod_Control"; nil when there is none.
+FolderItem NotesFolderBeside(const FolderItem& control) {
   const FolderItem notes = control.Parent().Child("Notes");
   if (!notes.Exists()) return FolderItem();
   // A link would send the clean-up's deletes and the notes somewhere off the iPod.
   if (std::filesystem::is_symlink(notes.Path())) return FolderItem();
   return notes;
+}
+
+// The "Notes" folder at the root of volume when the volume is an iPod in disk mode: an invisible
+// "iPod_Control" holding "Music", and "Notes" beside it. Nil otherwise. A volume that is gone
+// (nil) raises NilObjectException.
+FolderItem iPodNotesFolder(const FolderItem& volume) {
+  const FolderItem control = iPodControlFolder(volume);
+  return control.IsNil() ? FolderItem() : NotesFolderBeside(control);
 }
 
 }  // namespace
@@ -91,11 +95,12 @@ bool iPodScanClass::StillAttached(int index) {
   try {
     const FolderItem volume = notes.Parent();
     if (!IsMountedVolume(volume) || MountOf(volume) != mount) return false;
-    if (iPodControlFolder(volume).IsNil()) return false;
+    const FolderItem control = iPodControlFolder(volume);
+    if (control.IsNil()) return false;
     // A Notes folder deleted since the scan leaves the iPod the same: an install makes it again.
     // Only its absence is let pass; whatever else now has its name must still be that folder.
     if (!notes.Exists() && notes.LastErrorCode() == ENOENT) return true;
-    const FolderItem notesNow = iPodNotesFolder(volume);
+    const FolderItem notesNow = NotesFolderBeside(control);
     return !notesNow.IsNil() && notesNow.Path() == notes.Path();
   } catch (...) {
     return false;
