@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -90,6 +91,41 @@ TEST(ThreadTest, YieldInsideARunLetsOtherEventsThrough) {
   RunEventLoopBriefly(loop);
 
   EXPECT_GT(ticksSeenByTheRun, 0);
+}
+
+// Counts the events of the test's own type it receives.
+class PostedEventCounter : public QObject {
+ public:
+  int received = 0;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    ++received;
+    return true;
+  }
+};
+
+// An event posted before the run started and waiting behind its start (as a window's redraw asked
+// for just before an install hands its element notes to the worker, which the redraws that follow
+// join) reaches its object while the run yields, not only once the run has ended.
+TEST(ThreadTest, AnEventWaitingWhenTheRunStartsDoesNotWaitForItsEnd) {
+  const ScopedTimeSlice everyYield(std::chrono::milliseconds(0));
+  QEventLoop loop;
+  PostedEventCounter waiting;
+  bool receivedDuringTheRun = false;
+  auto thread = std::make_shared<RecordingThread>([&] {
+    for (int i = 0; i < 50 && waiting.received == 0; ++i) Yield();
+    receivedDuringTheRun = waiting.received > 0;
+    loop.quit();
+  });
+
+  thread->Run();
+  QCoreApplication::postEvent(&waiting, new QEvent(QEvent::User), Qt::LowEventPriority);
+  RunEventLoopBriefly(loop);
+
+  EXPECT_TRUE(receivedDuringTheRun) << "the event waited for the run's end";
+  EXPECT_EQ(waiting.received, 1);
 }
 
 // Handling the events at every yield would cost a loop of small steps more than its steps; never

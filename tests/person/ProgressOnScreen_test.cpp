@@ -5,10 +5,12 @@
 #include <QRect>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/FolderItem.h"
@@ -21,8 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The progress window's label, in the window, as its control table places it.
+// The progress window's label and bar, in the window, as its control table places them.
 const QRect kLabel(20, 14, 309, 20);
+const QRect kBar(20, 46, 309, 20);
 // Notes of an earlier install: enough that the work, slowed as on a slow iPod, lasts far longer
 // than the test needs to watch it (each delete waits up to 5 ms for the test's word).
 constexpr int kEarlierNotes = 10000;
@@ -57,13 +60,74 @@ void PrintTo(const WorkCase& c, std::ostream* out) { *out << c.action; }
 
 // The installer's window code in a program of its own (install_child) on an X server of the
 // test's own, with no window manager: the test acts as one.
-class ProgressOnScreenTest : public ::testing::TestWithParam<WorkCase> {
+class ProgressWindowOnScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (FolderItem(volume_.root() / "iPod_Control").Visible())
       GTEST_SKIP() << "the temporary folder keeps no extended attributes, so no folder can be made invisible";
     x_ = std::make_unique<VirtualXServer>();
     if (!x_->Running()) GTEST_SKIP() << x_->skipReason();
+  }
+
+  ChildProcessOptions OnTheXServer() const {
+    return {.environment = {{"DISPLAY", x_->DisplayName()}, {"QT_QPA_PLATFORM", "xcb"}}};
+  }
+
+  TempFolder temp_;
+  FixtureVolume volume_{temp_.path(), "IPOD"};
+  std::unique_ptr<VirtualXServer> x_;
+};
+
+// How far the bar of a progress window is filled, in hundredths of its width: its right-most
+// pixel of the highlight colour, along a row of the bar above its text.
+int BarFilledPercent(const QImage& window) {
+  const int y = kBar.top() + 4;
+  int filled = 0;
+  for (int x = kBar.left(); x <= kBar.right(); ++x) {
+    const QColor pixel = window.pixelColor(x, y);
+    if (pixel.blue() - pixel.red() > 60) filled = x - kBar.left() + 1;
+  }
+  return filled * 100 / kBar.width();
+}
+
+// The bar shows the install's value at each element note, with nobody at the screen: no pointer
+// move, key or window-manager message is needed for it to be drawn. The install stops, handing the
+// turn on meanwhile as a slow write on a slow iPod does: once its menu notes are written (the bar at
+// 10, the window long drawn), then at two elements.
+TEST_F(ProgressWindowOnScreenTest, TheBarMovesThroughTheElementNotesWithNobodyAtTheScreen) {
+  ChildProcess installer(ATOMNOTE_INSTALL_CHILD, {"install", volume_.root().string(), "bar-stops"},
+                         OnTheXServer());
+  ASSERT_TRUE(installer.Started());
+  const std::vector<std::pair<std::string, int>> stops = {{"before 20", 10}, {"at 31", 31}, {"at 65", 65}};
+  std::vector<int> shown;
+  for (const auto& [stop, value] : stops) {
+    ASSERT_TRUE(installer.WaitForLine(stop, std::chrono::milliseconds(kWaitMs)))
+        << "the install did not stop " << stop
+        << "; it said: " << ::testing::PrintToString(installer.Lines());
+    const auto window = x_->WaitForWindow(installer.Pid(), Titled("Installing\u2026"), kWaitMs);
+    ASSERT_TRUE(window) << "no progress window";
+    const auto showsTheValue = [value](const QImage& image) {
+      return std::abs(BarFilledPercent(image) - value) <= 3;
+    };
+    const QImage drawn = x_->CaptureWhen(*window, showsTheValue, 10000);
+    shown.push_back(BarFilledPercent(drawn.isNull() ? x_->Capture(*window) : drawn));
+    installer.SendLine("go");
+  }
+
+  ASSERT_TRUE(installer.WaitForLine("done", std::chrono::milliseconds(60000)));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NEAR(shown.at(0), 10, 3) << "the bar once the menu notes were written";
+  EXPECT_NEAR(shown.at(1), 31, 3) << "the bar after the tenth element";
+  EXPECT_NEAR(shown.at(2), 65, 3) << "the bar after the sixtieth element";
+  EXPECT_TRUE(installer.Finish(std::chrono::milliseconds(kWaitMs)));
+}
+
+class ProgressOnScreenTest : public ProgressWindowOnScreenTest,
+                             public ::testing::WithParamInterface<WorkCase> {
+ protected:
+  void SetUp() override {
+    ProgressWindowOnScreenTest::SetUp();
+    if (IsSkipped()) return;
     fs::create_directories(volume_.notes() / "Atomnote" / "e");
     for (int i = 0; i < kEarlierNotes; ++i)
       WriteFileBytes(volume_.notes() / "Atomnote" / "e" / ("note" + std::to_string(i)), "an earlier note");
@@ -78,10 +142,6 @@ class ProgressOnScreenTest : public ::testing::TestWithParam<WorkCase> {
       left += entry.path().filename().string().starts_with("note");
     return left;
   }
-
-  TempFolder temp_;
-  FixtureVolume volume_{temp_.path(), "IPOD"};
-  std::unique_ptr<VirtualXServer> x_;
 };
 
 // While the installer deletes a large tree (a removal, or the clean-up before an install), the
@@ -90,8 +150,7 @@ class ProgressOnScreenTest : public ::testing::TestWithParam<WorkCase> {
 // that seems hung, is answered. The work then ends as it would have, with its last message.
 TEST_P(ProgressOnScreenTest, IsDrawnAndTheProgramAnswersWhileALargeTreeIsDeleted) {
   const WorkCase& c = GetParam();
-  ChildProcess installer(ATOMNOTE_INSTALL_CHILD, {c.action, volume_.root().string(), "slow"},
-                         {.environment = {{"DISPLAY", x_->DisplayName()}, {"QT_QPA_PLATFORM", "xcb"}}});
+  ChildProcess installer(ATOMNOTE_INSTALL_CHILD, {c.action, volume_.root().string(), "slow"}, OnTheXServer());
   ASSERT_TRUE(installer.Started());
   ASSERT_TRUE(installer.WaitForLine("deleting", std::chrono::milliseconds(kWaitMs)));
   const auto window = x_->WaitForWindow(installer.Pid(), Titled(c.title), kWaitMs);
