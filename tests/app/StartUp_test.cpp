@@ -237,15 +237,83 @@ INSTANTIATE_TEST_SUITE_P(Sheets, QuitWithASheetDownTest,
 
 // ---- a quit during the work ----
 
-// The real progress window, with a hook run as its bar moves.
+// The real progress window, with hooks run as it opens and as its bar moves.
 class HookedProgressDisplay : public ProgressWindowDisplay {
  public:
+  void Open(const std::string& title, const std::string& text) override {
+    ProgressWindowDisplay::Open(title, text);
+    if (onOpen) onOpen(title);
+  }
   void SetValue(int value) override {
     ProgressWindowDisplay::SetValue(value);
     if (onValue) onValue(value);
   }
 
+  std::function<void(const std::string& title)> onOpen;
   std::function<void(int value)> onValue;
+};
+
+// The program as a person starts it, with the shipped data, on a fixture iPod that holds a note of
+// the person's own.
+class WorkOnAniPodTest : public ApplicationFixture {
+ protected:
+  void SetUp() override {
+    RestoreApplicationResourceFork();
+    ReleaseResourceCatalogue();
+    if (FolderItem(volume_.root() / "iPod_Control").Visible()) {
+      GTEST_SKIP() << "the temporary folder keeps no extended attributes, so no folder can be made invisible";
+    }
+    WriteFileBytes(volume_.notes() / "shopping", "the person's own note");
+  }
+
+  void TearDown() override {
+    SetOneOperationObserverForTesting(nullptr);
+    CloseProgressWindowIfOpen();
+    SetScanList({});
+  }
+
+  fs::path product() const { return volume_.notes() / "Atomnote"; }
+
+  // Clicks Install, or Remove, once the main window has opened and found the iPod ready. The scan
+  // timer is turned off first, so that no scan comes between the work and the person's key: a scan
+  // handled inside one of the work's yields yields in turn, and a key counted in turns of the
+  // event loop would reach the work a yield early.
+  void ClickOnceReady(bool install) {
+    Repeatedly([this, install] {
+      if (!Window1().isVisible() || Window1().scanTimer().Mode() == Timer::kModeOff) return false;
+      QPushButton& button = install ? Window1().PushButton1() : Window1().PushButton2();
+      if (!button.isEnabled()) return false;
+      Window1().scanTimer().SetMode(Timer::kModeOff);
+      clicked_ = true;
+      ClickControl(Window1(), button);
+      return true;
+    });
+  }
+
+  // Ctrl+Q as the person presses it while the work runs, in the progress window, that many turns
+  // of the event loop from now (or, once the work has ended, in the window then in front).
+  static void PressQuitInTurns(int turns) {
+    QTimer::singleShot(0, [turns] {
+      if (turns > 1) return PressQuitInTurns(turns - 1);
+      QWidget* front = progressWindowExists() ? &progressWindow() : FrontmostWindow();
+      if (front != nullptr) PressKey(*front, Qt::Key_Q, Qt::ControlModifier);
+    });
+  }
+
+  // The preferences file as the save at the quit writes it: with the dataset selection the main
+  // window stored, which the file held no line of before.
+  void ExpectThePreferencesSaved() const {
+    const std::string saved = ReadFileBytes(PreferencesFile());
+    EXPECT_NE(saved.find("prefLastUsedVersion=1.6.2\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("prefPhysical=1 1 1 1 1 1 1 1 \n"), std::string::npos) << "not saved: " << saved;
+  }
+
+  TempFolder temp_;
+  FixtureVolume volume_{temp_.path(), "IPOD"};
+  ScopedVolumes volumes_{{volume_.root()}};
+  ScopedProgressDisplay<HookedProgressDisplay> progress_;
+  ScopedRecordingSink messages_;
+  bool clicked_ = false;
 };
 
 // Where the work is when the person's Ctrl+Q reaches it.
@@ -265,45 +333,24 @@ struct QuitDuringWorkCase {
 
 void PrintTo(const QuitDuringWorkCase& c, std::ostream* out) { *out << c.what; }
 
-// The program as a person starts it, with the shipped data and the built bundle, on a fixture iPod
-// that holds a note of the person's own and, for some cases, an earlier install.
-class QuitDuringTheWorkTest : public ApplicationFixture,
+// The built bundle, and for some cases an earlier install on the iPod.
+class QuitDuringTheWorkTest : public WorkOnAniPodTest,
                               public ::testing::WithParamInterface<QuitDuringWorkCase> {
  protected:
   void SetUp() override {
-    RestoreApplicationResourceFork();
-    ReleaseResourceCatalogue();
-    if (FolderItem(volume_.root() / "iPod_Control").Visible()) {
-      GTEST_SKIP() << "the temporary folder keeps no extended attributes, so no folder can be made invisible";
-    }
-    WriteFileBytes(volume_.notes() / "shopping", "the person's own note");
+    WorkOnAniPodTest::SetUp();
+    if (IsSkipped()) return;
     fs::create_directories(product() / "e");
     for (int i = 0; i < GetParam().earlierInstallFiles; ++i)
       WriteFileBytes(product() / "e" / ("note" + std::to_string(i)), "an earlier note");
   }
 
-  void TearDown() override {
-    SetOneOperationObserverForTesting(nullptr);
-    CloseProgressWindowIfOpen();
-    SetScanList({});
-  }
-
-  fs::path product() const { return volume_.notes() / "Atomnote"; }
-
-  // Ctrl+Q as the person presses it while the work runs, in the progress window: the key reaches
-  // the program at the work's yield that many yields from now, every yield handing the turn on (or,
-  // where the work does not yield, once it has ended, in the window then in front).
+  // Ctrl+Q as the person presses it while the work runs: the key reaches the program at the work's
+  // yield that many yields from now, every yield handing the turn on (or, where the work does not
+  // yield, once it has ended).
   void PressQuitAtTheYield(int yieldsFromNow) {
     everyYield_.emplace(std::chrono::milliseconds(0));
     PressQuitInTurns(yieldsFromNow);
-  }
-
-  static void PressQuitInTurns(int turns) {
-    QTimer::singleShot(0, [turns] {
-      if (turns > 1) return PressQuitInTurns(turns - 1);
-      QWidget* front = progressWindowExists() ? &progressWindow() : FrontmostWindow();
-      if (front != nullptr) PressKey(*front, Qt::Key_Q, Qt::ControlModifier);
-    });
   }
 
   // The notes the worker writes, one per element, of those the tables hold.
@@ -314,12 +361,7 @@ class QuitDuringTheWorkTest : public ApplicationFixture,
     return written;
   }
 
-  TempFolder temp_;
-  FixtureVolume volume_{temp_.path(), "IPOD"};
-  ScopedVolumes volumes_{{volume_.root()}};
   ScopedBundle bundle_{fs::path(ATOMNOTE_BUNDLE_DIR)};
-  ScopedProgressDisplay<HookedProgressDisplay> progress_;
-  ScopedRecordingSink messages_;
   std::optional<ScopedTimeSlice> everyYield_;
 };
 
@@ -342,19 +384,11 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
     pressed = true;
     PressQuitAtTheYield(1);
   });
-  bool clicked = false;
-  Repeatedly([&] {
-    if (!Window1().isVisible() || Window1().scanTimer().Mode() == Timer::kModeOff) return false;
-    QPushButton& button = c.install ? Window1().PushButton1() : Window1().PushButton2();
-    if (!button.isEnabled()) return false;
-    clicked = true;
-    ClickControl(Window1(), button);
-    return true;
-  });
+  ClickOnceReady(c.install);
 
   EXPECT_EQ(_Main(), 0);
 
-  ASSERT_TRUE(clicked) << "the iPod never showed as ready";
+  ASSERT_TRUE(clicked_) << "the iPod never showed as ready";
   ASSERT_TRUE(pressed) << "the work never reached the point of the quit";
   EXPECT_EQ(messages_.shown(), std::vector<std::string>{}) << "something was said after the quit";
   int earlierLeft = 0;
@@ -380,8 +414,7 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
       break;
   }
   EXPECT_EQ(ReadFileBytes(volume_.notes() / "shopping"), "the person's own note");
-  const std::string saved = ReadFileBytes(PreferencesFile());
-  EXPECT_NE(saved.find("prefLastUsedVersion=1.6.2\n"), std::string::npos) << saved;
+  ExpectThePreferencesSaved();
   const iPodLock lock = iPodLock::Take(FolderItem(volume_.notes()));
   EXPECT_TRUE(lock.IsHeld()) << "the iPod is still held";
 }
