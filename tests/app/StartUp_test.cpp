@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include "prefs/PreferenceGlobals.h"
 #include "prefs/PreferenceMessages.h"
 #include "support/FixtureVolume.h"
+#include "support/HelperGate.h"
 #include "support/ScopedTimeSlice.h"
 #include "support/widgets/OpenWindows.h"
 #include "support/widgets/WindowEvents.h"
@@ -253,6 +255,9 @@ class HookedProgressDisplay : public ProgressWindowDisplay {
   std::function<void(int value)> onValue;
 };
 
+const char kCompletionDialog[] =
+    "dialog: Atomnote has been installed with your selected options on your iPod.";
+
 // The program as a person starts it, with the shipped data, on a fixture iPod that holds a note of
 // the person's own.
 class WorkOnAniPodTest : public ApplicationFixture {
@@ -428,5 +433,79 @@ INSTANTIATE_TEST_SUITE_P(Work, QuitDuringTheWorkTest,
                                                               500, QuitPoint::AtADelete},
                                            QuitDuringWorkCase{"a removal", false, 500, QuitPoint::AtADelete}),
                          [](const auto& info) { return TestNameOf(info.param.what); });
+
+// ---- a quit while the iPod is ejected ----
+
+// A copy of the built bundle whose eject helper says who it is, waits at a gate the test holds,
+// and only then ejects the iPod (writes that it did), as a slow unmount would keep it waiting.
+class QuitWhileEjectingTest : public WorkOnAniPodTest {
+ protected:
+  QuitWhileEjectingTest() {
+    const fs::path resources = bundle_ / "Contents" / "Resources";
+    fs::create_directories(bundle_ / "Contents" / "MacOS");
+    fs::copy(fs::path(ATOMNOTE_BUNDLE_DIR) / "Contents" / "Resources", resources,
+             fs::copy_options::recursive);
+    fs::remove_all(resources / "EjectIpod.app");
+    WriteFileBytes(resources / "EjectIpod.app", "#!/bin/sh\necho $$ > '" + helperPid_.string() + "'\n" +
+                                                    gate_.WaitCommand() + "\necho ejected > '" +
+                                                    ejected_.string() + "'\n");
+    fs::permissions(resources / "EjectIpod.app", fs::perms::owner_all);
+  }
+
+  // The helper's process id once it has said it (and waits at the gate); 0 before.
+  pid_t HelperPid() const {
+    const std::string said = ReadFileBytes(helperPid_);
+    return said.ends_with("\n") ? static_cast<pid_t>(std::stoi(said)) : 0;
+  }
+
+  fs::path bundle_ = temp_ / "Atomnote 1.6.2 Installer.app";
+  fs::path helperPid_ = temp_ / "helper pid";
+  fs::path ejected_ = temp_ / "ejected";
+  HelperGate gate_{temp_ / "gate"};
+  ScopedBundle scopedBundle_{bundle_};
+};
+
+// "Eject iPod and Quit", then Ctrl+Q while "Ejecting…" is up: the quit does not wait for the eject.
+// The program ends at once, with exit status 0 and the preferences written, saying nothing more,
+// while the helper it started still waits; the eject the person asked for goes on without the
+// installer, and once the helper may go on it ejects the iPod and ends by itself.
+TEST_F(QuitWhileEjectingTest, EndsTheProgramAtOnceAndTheEjectGoesOnWithoutIt) {
+  messages_.SetDialogAnswer(MessageDialogAnswer::Action);
+  bool pressed = false;
+  progress_->onOpen = [&](const std::string& title) {
+    if (title != "Ejecting…") return;
+    Repeatedly([&] {
+      if (!progressWindowExists()) {
+        // The wait ended without the key (the helper did not start): ends the run all the same.
+        Window1().close();
+        return true;
+      }
+      if (HelperPid() == 0) return false;
+      pressed = true;
+      PressKey(progressWindow(), Qt::Key_Q, Qt::ControlModifier);
+      return true;
+    });
+  };
+  ClickOnceReady(true);
+
+  EXPECT_EQ(_Main(), 0);
+
+  ASSERT_TRUE(clicked_) << "the iPod never showed as ready";
+  ASSERT_TRUE(pressed) << "Ctrl+Q never came while the helper waited";
+  EXPECT_EQ(messages_.shown(), std::vector<std::string>{kCompletionDialog})
+      << "something was said after the quit";
+  ExpectThePreferencesSaved();
+  const pid_t helper = HelperPid();
+  int status = 0;
+  EXPECT_EQ(waitpid(helper, &status, WNOHANG), 0) << "the helper was stopped";
+  EXPECT_FALSE(fs::exists(ejected_));
+
+  gate_.LetGo();
+
+  const std::optional<int> end = WaitForChildEnd(helper);
+  ASSERT_TRUE(end.has_value()) << "the helper did not end by itself";
+  EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "wait status " << *end;
+  EXPECT_EQ(ReadFileBytes(ejected_), "ejected\n") << "the iPod was not ejected";
+}
 
 }  // namespace
