@@ -1,19 +1,19 @@
 #include "install/Eject.h"
 
-#include <QEventLoop>
-#include <QFile>
-#include <QProcess>
+#include <QByteArray>
 #include <QString>
-#include <QTimer>
+#include <QStringList>
 #include <cstring>
 #include <string>
 
 #include "framework/Application.h"
 #include "framework/AtomnoteState.h"
 #include "framework/Exceptions.h"
+#include "framework/HelperProcess.h"
 #include "framework/Launch.h"
 #include "framework/MessageSink.h"
 #include "framework/TextOutputStream.h"
+#include "framework/Yield.h"
 #include "install/InstallMessages.h"
 #include "install/ProgressDisplay.h"
 
@@ -22,7 +22,6 @@ namespace {
 // Unmounting flushes what is still to be written to the iPod, which may take a while on a slow
 // one; a helper still running after this long is stopped.
 constexpr std::chrono::milliseconds kEjectTimeLimit = std::chrono::minutes(2);
-constexpr int kStartTimeoutMs = 10000;
 const char* const kHelperPrefix = "EjectIpod: ";
 
 std::chrono::milliseconds& EjectTimeLimitForTesting() {
@@ -32,9 +31,11 @@ std::chrono::milliseconds& EjectTimeLimitForTesting() {
 
 // What the helper said on standard error, one line per reason, without its name in front; its
 // exit code when it said nothing.
-std::string HelperReason(QProcess& helper) {
+std::string HelperReason(const HelperProcess& helper) {
   std::string reason;
-  for (const QString& line : QString::fromLocal8Bit(helper.readAllStandardError()).split('\n')) {
+  const std::string said = helper.ErrorOutput();
+  for (const QString& line :
+       QString::fromLocal8Bit(QByteArray(said.data(), static_cast<qsizetype>(said.size()))).split('\n')) {
     QString text = line.trimmed();
     if (text.startsWith(kHelperPrefix))
       text = text.mid(static_cast<int>(std::strlen(kHelperPrefix))).trimmed();
@@ -43,18 +44,13 @@ std::string HelperReason(QProcess& helper) {
     reason += text.toStdString();
   }
   if (!reason.empty()) return reason;
-  if (helper.exitStatus() != QProcess::NormalExit) return EjectHelperStoppedReason();
-  return EjectHelperExitCodeReason(helper.exitCode());
+  if (!helper.ExitedNormally()) return EjectHelperStoppedReason();
+  return EjectHelperExitCodeReason(helper.ExitCode());
 }
 
-// Runs the event loop until the helper has ended or the limit has passed.
-void WaitForHelper(QProcess& helper) {
-  const std::chrono::milliseconds limit =
-      EjectTimeLimitForTesting().count() > 0 ? EjectTimeLimitForTesting() : kEjectTimeLimit;
-  QEventLoop loop;
-  QObject::connect(&helper, &QProcess::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-  if (helper.state() != QProcess::NotRunning) loop.exec();
+bool QuitAsked() {
+  const Application* application = Application::Instance();
+  return application != nullptr && application->QuitRequested();
 }
 
 }  // namespace
@@ -89,22 +85,20 @@ bool ejectiPodAndWait() {
     MsgBox(EjectFailedMessage());
     return false;
   }
-  QProcess process;
-  process.setProgram(QFile::decodeName(helper.ShellPath().c_str()));
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.start();
-  if (!process.waitForStarted(kStartTimeoutMs))
-    throw RuntimeException("could not start " + helper.ShellPath());
+  HelperProcess process;
+  if (!process.Start(helper)) throw RuntimeException("could not start " + helper.ShellPath());
   CurrentProgressDisplay().Open("Ejecting…", "Ejecting iPod...");
-  WaitForHelper(process);
+  process.WaitForEnd(EjectTimeLimitForTesting().count() > 0 ? EjectTimeLimitForTesting() : kEjectTimeLimit);
   CurrentProgressDisplay().Close();
-  if (process.state() != QProcess::NotRunning) {
-    process.kill();
-    process.waitForFinished();
+  // The person quit while the iPod was being ejected: the eject they asked for goes on to its end
+  // without the installer, which neither stops the helper nor waits for it, and says nothing.
+  if (QuitAsked()) throw EndedByQuit();
+  if (process.IsRunning()) {
+    process.Kill();
     MsgBox(EjectFailedBecauseMessage(EjectTookTooLongReason()));
     return false;
   }
-  if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return true;
+  if (process.ExitedNormally() && process.ExitCode() == 0) return true;
   MsgBox(EjectFailedBecauseMessage(HelperReason(process)));
   return false;
 }

@@ -23,7 +23,9 @@ void ejectiPodMethod();
 // to do before 10.4. False when the iPod was not ejected, after a message: how to eject it by
 // hand when the helper is missing, followed by the helper's reason when the eject failed or did
 // not end in time (the helper is stopped then). Raises RuntimeException when the helper is there
-// but cannot be started.
+// but cannot be started. A quit does not wait for the eject: once the program has been asked to
+// quit, the wait ends and EndedByQuit ends the work that asked for the eject, with nothing said;
+// the helper, a process of its own, goes on to eject the iPod without the installer.
 bool ejectiPodAndWait();
 // Test seam: the time limit of ejectiPodAndWait; zero restores the normal limit.
 void SetEjectTimeLimitForTesting(std::chrono::milliseconds limit);

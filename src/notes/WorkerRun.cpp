@@ -18,8 +18,9 @@ void QuitApplication() {
 // and "g" folders (never "t"), the install's lock on the iPod let go, the progress window closed,
 // then the completion dialog. Its action button ejects the iPod, waiting for the eject, and quits
 // once it is done; "Continue Using Installer" ends the run with the installer still open. A
-// failure in any step ends the run there, without quitting. A quit ends it at its next yield, with
-// no message: what was written stays, and the lock goes with the worker.
+// failure in any step ends the run there, without quitting. A quit ends it at its next yield, or
+// during the wait for the eject (which goes on without the installer), with no message: what was
+// written stays, and the lock goes with the worker.
 void threadClass::Event_Run() {
   try {
     stopFuturermCMDs = false;

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include "prefs/PreferenceGlobals.h"
 #include "prefs/PreferenceMessages.h"
 #include "support/FixtureVolume.h"
+#include "support/HelperGate.h"
 #include "support/ScopedTimeSlice.h"
 #include "support/widgets/OpenWindows.h"
 #include "support/widgets/WindowEvents.h"
@@ -237,15 +239,86 @@ INSTANTIATE_TEST_SUITE_P(Sheets, QuitWithASheetDownTest,
 
 // ---- a quit during the work ----
 
-// The real progress window, with a hook run as its bar moves.
+// The real progress window, with hooks run as it opens and as its bar moves.
 class HookedProgressDisplay : public ProgressWindowDisplay {
  public:
+  void Open(const std::string& title, const std::string& text) override {
+    ProgressWindowDisplay::Open(title, text);
+    if (onOpen) onOpen(title);
+  }
   void SetValue(int value) override {
     ProgressWindowDisplay::SetValue(value);
     if (onValue) onValue(value);
   }
 
+  std::function<void(const std::string& title)> onOpen;
   std::function<void(int value)> onValue;
+};
+
+const char kCompletionDialog[] =
+    "dialog: Atomnote has been installed with your selected options on your iPod.";
+
+// The program as a person starts it, with the shipped data, on a fixture iPod that holds a note of
+// the person's own.
+class WorkOnAniPodTest : public ApplicationFixture {
+ protected:
+  void SetUp() override {
+    RestoreApplicationResourceFork();
+    ReleaseResourceCatalogue();
+    if (FolderItem(volume_.root() / "iPod_Control").Visible()) {
+      GTEST_SKIP() << "the temporary folder keeps no extended attributes, so no folder can be made invisible";
+    }
+    WriteFileBytes(volume_.notes() / "shopping", "the person's own note");
+  }
+
+  void TearDown() override {
+    SetOneOperationObserverForTesting(nullptr);
+    CloseProgressWindowIfOpen();
+    SetScanList({});
+  }
+
+  fs::path product() const { return volume_.notes() / "Atomnote"; }
+
+  // Clicks Install, or Remove, once the main window has opened and found the iPod ready. The scan
+  // timer is turned off first, so that no scan comes between the work and the person's key: a scan
+  // handled inside one of the work's yields yields in turn, and a key counted in turns of the
+  // event loop would reach the work a yield early.
+  void ClickOnceReady(bool install) {
+    Repeatedly([this, install] {
+      if (!Window1().isVisible() || Window1().scanTimer().Mode() == Timer::kModeOff) return false;
+      QPushButton& button = install ? Window1().PushButton1() : Window1().PushButton2();
+      if (!button.isEnabled()) return false;
+      Window1().scanTimer().SetMode(Timer::kModeOff);
+      clicked_ = true;
+      ClickControl(Window1(), button);
+      return true;
+    });
+  }
+
+  // Ctrl+Q as the person presses it while the work runs, in the progress window, that many turns
+  // of the event loop from now (or, once the work has ended, in the window then in front).
+  static void PressQuitInTurns(int turns) {
+    QTimer::singleShot(0, [turns] {
+      if (turns > 1) return PressQuitInTurns(turns - 1);
+      QWidget* front = progressWindowExists() ? &progressWindow() : FrontmostWindow();
+      if (front != nullptr) PressKey(*front, Qt::Key_Q, Qt::ControlModifier);
+    });
+  }
+
+  // The preferences file as the save at the quit writes it: with the dataset selection the main
+  // window stored, which the file held no line of before.
+  void ExpectThePreferencesSaved() const {
+    const std::string saved = ReadFileBytes(PreferencesFile());
+    EXPECT_NE(saved.find("prefLastUsedVersion=1.6.2\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("prefPhysical=1 1 1 1 1 1 1 1 \n"), std::string::npos) << "not saved: " << saved;
+  }
+
+  TempFolder temp_;
+  FixtureVolume volume_{temp_.path(), "IPOD"};
+  ScopedVolumes volumes_{{volume_.root()}};
+  ScopedProgressDisplay<HookedProgressDisplay> progress_;
+  ScopedRecordingSink messages_;
+  bool clicked_ = false;
 };
 
 // Where the work is when the person's Ctrl+Q reaches it.
@@ -265,45 +338,24 @@ struct QuitDuringWorkCase {
 
 void PrintTo(const QuitDuringWorkCase& c, std::ostream* out) { *out << c.what; }
 
-// The program as a person starts it, with the shipped data and the built bundle, on a fixture iPod
-// that holds a note of the person's own and, for some cases, an earlier install.
-class QuitDuringTheWorkTest : public ApplicationFixture,
+// The built bundle, and for some cases an earlier install on the iPod.
+class QuitDuringTheWorkTest : public WorkOnAniPodTest,
                               public ::testing::WithParamInterface<QuitDuringWorkCase> {
  protected:
   void SetUp() override {
-    RestoreApplicationResourceFork();
-    ReleaseResourceCatalogue();
-    if (FolderItem(volume_.root() / "iPod_Control").Visible()) {
-      GTEST_SKIP() << "the temporary folder keeps no extended attributes, so no folder can be made invisible";
-    }
-    WriteFileBytes(volume_.notes() / "shopping", "the person's own note");
+    WorkOnAniPodTest::SetUp();
+    if (IsSkipped()) return;
     fs::create_directories(product() / "e");
     for (int i = 0; i < GetParam().earlierInstallFiles; ++i)
       WriteFileBytes(product() / "e" / ("note" + std::to_string(i)), "an earlier note");
   }
 
-  void TearDown() override {
-    SetOneOperationObserverForTesting(nullptr);
-    CloseProgressWindowIfOpen();
-    SetScanList({});
-  }
-
-  fs::path product() const { return volume_.notes() / "Atomnote"; }
-
-  // Ctrl+Q as the person presses it while the work runs, in the progress window: the key reaches
-  // the program at the work's yield that many yields from now, every yield handing the turn on (or,
-  // where the work does not yield, once it has ended, in the window then in front).
+  // Ctrl+Q as the person presses it while the work runs: the key reaches the program at the work's
+  // yield that many yields from now, every yield handing the turn on (or, where the work does not
+  // yield, once it has ended).
   void PressQuitAtTheYield(int yieldsFromNow) {
     everyYield_.emplace(std::chrono::milliseconds(0));
     PressQuitInTurns(yieldsFromNow);
-  }
-
-  static void PressQuitInTurns(int turns) {
-    QTimer::singleShot(0, [turns] {
-      if (turns > 1) return PressQuitInTurns(turns - 1);
-      QWidget* front = progressWindowExists() ? &progressWindow() : FrontmostWindow();
-      if (front != nullptr) PressKey(*front, Qt::Key_Q, Qt::ControlModifier);
-    });
   }
 
   // The notes the worker writes, one per element, of those the tables hold.
@@ -314,12 +366,7 @@ class QuitDuringTheWorkTest : public ApplicationFixture,
     return written;
   }
 
-  TempFolder temp_;
-  FixtureVolume volume_{temp_.path(), "IPOD"};
-  ScopedVolumes volumes_{{volume_.root()}};
   ScopedBundle bundle_{fs::path(ATOMNOTE_BUNDLE_DIR)};
-  ScopedProgressDisplay<HookedProgressDisplay> progress_;
-  ScopedRecordingSink messages_;
   std::optional<ScopedTimeSlice> everyYield_;
 };
 
@@ -342,19 +389,11 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
     pressed = true;
     PressQuitAtTheYield(1);
   });
-  bool clicked = false;
-  Repeatedly([&] {
-    if (!Window1().isVisible() || Window1().scanTimer().Mode() == Timer::kModeOff) return false;
-    QPushButton& button = c.install ? Window1().PushButton1() : Window1().PushButton2();
-    if (!button.isEnabled()) return false;
-    clicked = true;
-    ClickControl(Window1(), button);
-    return true;
-  });
+  ClickOnceReady(c.install);
 
   EXPECT_EQ(_Main(), 0);
 
-  ASSERT_TRUE(clicked) << "the iPod never showed as ready";
+  ASSERT_TRUE(clicked_) << "the iPod never showed as ready";
   ASSERT_TRUE(pressed) << "the work never reached the point of the quit";
   EXPECT_EQ(messages_.shown(), std::vector<std::string>{}) << "something was said after the quit";
   int earlierLeft = 0;
@@ -380,8 +419,7 @@ TEST_P(QuitDuringTheWorkTest, EndsTheWorkAtItsNextYieldAndThenTheProgram) {
       break;
   }
   EXPECT_EQ(ReadFileBytes(volume_.notes() / "shopping"), "the person's own note");
-  const std::string saved = ReadFileBytes(PreferencesFile());
-  EXPECT_NE(saved.find("prefLastUsedVersion=1.6.2\n"), std::string::npos) << saved;
+  ExpectThePreferencesSaved();
   const iPodLock lock = iPodLock::Take(FolderItem(volume_.notes()));
   EXPECT_TRUE(lock.IsHeld()) << "the iPod is still held";
 }
@@ -395,5 +433,79 @@ INSTANTIATE_TEST_SUITE_P(Work, QuitDuringTheWorkTest,
                                                               500, QuitPoint::AtADelete},
                                            QuitDuringWorkCase{"a removal", false, 500, QuitPoint::AtADelete}),
                          [](const auto& info) { return TestNameOf(info.param.what); });
+
+// ---- a quit while the iPod is ejected ----
+
+// A copy of the built bundle whose eject helper says who it is, waits at a gate the test holds,
+// and only then ejects the iPod (writes that it did), as a slow unmount would keep it waiting.
+class QuitWhileEjectingTest : public WorkOnAniPodTest {
+ protected:
+  QuitWhileEjectingTest() {
+    const fs::path resources = bundle_ / "Contents" / "Resources";
+    fs::create_directories(bundle_ / "Contents" / "MacOS");
+    fs::copy(fs::path(ATOMNOTE_BUNDLE_DIR) / "Contents" / "Resources", resources,
+             fs::copy_options::recursive);
+    fs::remove_all(resources / "EjectIpod.app");
+    WriteFileBytes(resources / "EjectIpod.app", "#!/bin/sh\necho $$ > '" + helperPid_.string() + "'\n" +
+                                                    gate_.WaitCommand() + "\necho ejected > '" +
+                                                    ejected_.string() + "'\n");
+    fs::permissions(resources / "EjectIpod.app", fs::perms::owner_all);
+  }
+
+  // The helper's process id once it has said it (and waits at the gate); 0 before.
+  pid_t HelperPid() const {
+    const std::string said = ReadFileBytes(helperPid_);
+    return said.ends_with("\n") ? static_cast<pid_t>(std::stoi(said)) : 0;
+  }
+
+  fs::path bundle_ = temp_ / "Atomnote 1.6.2 Installer.app";
+  fs::path helperPid_ = temp_ / "helper pid";
+  fs::path ejected_ = temp_ / "ejected";
+  HelperGate gate_{temp_ / "gate"};
+  ScopedBundle scopedBundle_{bundle_};
+};
+
+// "Eject iPod and Quit", then Ctrl+Q while "Ejecting…" is up: the quit does not wait for the eject.
+// The program ends at once, with exit status 0 and the preferences written, saying nothing more,
+// while the helper it started still waits; the eject the person asked for goes on without the
+// installer, and once the helper may go on it ejects the iPod and ends by itself.
+TEST_F(QuitWhileEjectingTest, EndsTheProgramAtOnceAndTheEjectGoesOnWithoutIt) {
+  messages_.SetDialogAnswer(MessageDialogAnswer::Action);
+  bool pressed = false;
+  progress_->onOpen = [&](const std::string& title) {
+    if (title != "Ejecting…") return;
+    Repeatedly([&] {
+      if (!progressWindowExists()) {
+        // The wait ended without the key (the helper did not start): ends the run all the same.
+        Window1().close();
+        return true;
+      }
+      if (HelperPid() == 0) return false;
+      pressed = true;
+      PressKey(progressWindow(), Qt::Key_Q, Qt::ControlModifier);
+      return true;
+    });
+  };
+  ClickOnceReady(true);
+
+  EXPECT_EQ(_Main(), 0);
+
+  ASSERT_TRUE(clicked_) << "the iPod never showed as ready";
+  ASSERT_TRUE(pressed) << "Ctrl+Q never came while the helper waited";
+  EXPECT_EQ(messages_.shown(), std::vector<std::string>{kCompletionDialog})
+      << "something was said after the quit";
+  ExpectThePreferencesSaved();
+  const pid_t helper = HelperPid();
+  int status = 0;
+  EXPECT_EQ(waitpid(helper, &status, WNOHANG), 0) << "the helper was stopped";
+  EXPECT_FALSE(fs::exists(ejected_));
+
+  gate_.LetGo();
+
+  const std::optional<int> end = WaitForChildEnd(helper);
+  ASSERT_TRUE(end.has_value()) << "the helper did not end by itself";
+  EXPECT_TRUE(WIFEXITED(*end) && WEXITSTATUS(*end) == 0) << "wait status " << *end;
+  EXPECT_EQ(ReadFileBytes(ejected_), "ejected\n") << "the iPod was not ejected";
+}
 
 }  // namespace

@@ -107,6 +107,11 @@ void RunUntilTheFirstMessage(const ScopedRecordingSink& messages, const std::fun
 int DescriptorsOpenInside(const std::filesystem::path& folder);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 
+// Waits (at most a minute) until the child process of this test program has ended, and collects
+// it: its wait status, or nullopt when it did not end in that time or there was no such child to
+// collect (one already collected by the code under test).
+std::optional<int> WaitForChildEnd(int pid);
+
 // A test name made from text, for the cases of a parameterised test: its letters and digits,
 // each word begun with a capital, a point as "_", every other character dropped; "Empty" when
 // nothing is left. "silver white" gives "SilverWhite", "0.25" gives "0_25".
