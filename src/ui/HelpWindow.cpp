@@ -25,6 +25,7 @@ HelpWindow::HelpWindow() {
   resize(465, 363);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
+  SetPlacement(Placement::ParentWindowScreen);
   CreateControls(kControls);
   ConnectHandlers();
 }

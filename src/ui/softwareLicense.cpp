@@ -28,6 +28,7 @@ softwareLicense::softwareLicense() {
   resize(500, 375);
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
+  SetPlacement(Placement::ParentWindowScreen);
   CreateControls(Controls());
 }
 

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringView>
 
 namespace {
 
@@ -28,6 +30,30 @@ QMessageBox::Icon DialogIcon(int icon) {
 // A caption is shown as it is: an "&" is not taken as the mark of a shortcut letter.
 QString PlainCaption(const std::string& caption) {
   return QString::fromStdString(caption).replace('&', QStringLiteral("&&"));
+}
+
+// The text with each web address in it (from its scheme, such as "https://", or from "www.", to
+// the next blank) kept whole on one line: a label wraps a text at its blanks but also after a
+// slash, which would leave "https://" at the end of one line and the rest of the address on the
+// next. A word joiner between each two characters of an address leaves the label no place to
+// break it, and shows nothing.
+QString WithAddressesWhole(const QString& text) {
+  static const QRegularExpression kAddress(QStringLiteral(R"((?:\b[A-Za-z][A-Za-z0-9+.-]*://|\bwww\.)\S+)"));
+  static constexpr QChar kWordJoiner(0x2060);
+  QString kept;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& address : kAddress.globalMatch(text)) {
+    kept += QStringView(text).sliced(from, address.capturedStart() - from);
+    const QStringView characters = address.capturedView();
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+      kept += characters[i];
+      // The two halves of a character beyond the first 65,536 stay together.
+      if (i + 1 < characters.size() && !characters[i].isHighSurrogate()) kept += kWordJoiner;
+    }
+    from = address.capturedEnd();
+  }
+  kept += QStringView(text).sliced(from);
+  return kept;
 }
 
 // The box's text format reaches only its message; the label of the explanation would take a text
@@ -80,7 +106,7 @@ void QtMessageSink::ShowMessageBox(const MessageBoxRecord& message) {
   box.setIcon(message.icon == kCautionIcon ? QMessageBox::Warning : QMessageBox::NoIcon);
   box.setWindowTitle(QString::fromStdString(message.title));
   box.setTextFormat(Qt::PlainText);  // names and paths are shown as they are, never as markup
-  box.setText(QString::fromStdString(message.text));
+  box.setText(WithAddressesWhole(QString::fromStdString(message.text)));
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
@@ -90,8 +116,8 @@ MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& 
   ClosableMessageBox box;
   box.setIcon(DialogIcon(dialog.icon));
   box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(dialog.message));
-  SetPlainInformativeText(box, QString::fromStdString(dialog.explanation));
+  box.setText(WithAddressesWhole(QString::fromStdString(dialog.message)));
+  SetPlainInformativeText(box, WithAddressesWhole(QString::fromStdString(dialog.explanation)));
   QPushButton* action = AddButton(box, dialog.actionButton, QMessageBox::AcceptRole);
   // The alternate button stands apart from the other two, where a Mac dialog puts it; the role
   // only places it.

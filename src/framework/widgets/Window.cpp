@@ -283,6 +283,28 @@ void Window::BringUp() {
   BringToFront(this);
 }
 
+void Window::setVisible(bool visible) {
+  if (visible && !placed_ && isWindow()) {
+    placed_ = true;
+    Place();
+  }
+  QWidget::setVisible(visible);
+}
+
+namespace {
+
+// Where the compositor places every window and no program can place its own.
+bool DisplayServerPlacesWindows() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
+void Window::Place() {
+  if (placement_ != Placement::ParentWindowScreen || DisplayServerPlacesWindows()) return;
+  CentreOnScreen(*this);
+}
+
 void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (AttachedMenuBar() != nullptr) return;

@@ -66,6 +66,21 @@ class Window : public QWidget {
   std::string Title() const;
   void SetTitle(const std::string& title);
 
+  // Where the window opens on the screen, by the framework's placement codes.
+  enum class Placement {
+    // Where the windowing system puts a new window.
+    Default = 0,
+    // Centred on the screen of its parent window: the program's frontmost window as it opens (the
+    // main window), else the primary screen.
+    ParentWindowScreen = 3,
+  };
+  // Taken when the window is first shown, however it is shown, so the window manager finds the
+  // window's place already set; a window shown again keeps the place it has then. Where the
+  // display server places every window itself (Wayland), the window opens where it puts it.
+  void SetPlacement(Placement placement) { placement_ = placement; }
+  // Puts the window in its place before it is first shown, then shows or hides it as Qt does.
+  void setVisible(bool visible) override;
+
   // Shows the window (without waiting) and brings it to the front. The first Show runs the
   // window's Open event; the window draws its first frame once that event has ended, so no frame
   // shows it half opened, even where the event hands the turn to the event loop.
@@ -115,6 +130,8 @@ class Window : public QWidget {
   void BringUp();
   // Runs the Open event; the window draws once it has ended, or an error has escaped it.
   void OpenWithoutDrawing();
+  // Moves the window to where its placement opens it.
+  void Place();
 
   // A control with a locked edge, and where it lies in the window's design size.
   struct LockedControl {
@@ -148,6 +165,8 @@ class Window : public QWidget {
   bool openEnded_ = false;
   std::vector<std::function<void()>> afterOpen_;
   bool ended_ = false;
+  Placement placement_ = Placement::Default;
+  bool placed_ = false;
   QSize designSize_;
   std::vector<LockedControl> lockedControls_;
 };

@@ -34,8 +34,8 @@ progressWindow::progressWindow() {
   setWindowModality(Qt::ApplicationModal);
   // Not resizable: the size is fixed, so the design's minimum and maximum never come into play.
   setFixedSize(348, 88);
+  SetPlacement(Placement::ParentWindowScreen);
   CreateControls(kControls);
-  CentreOnScreen(*this);
 }
 
 void progressWindow::displayTexts(const std::string& title, const std::string& text) {

@@ -4,16 +4,27 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "framework/widgets/Window.h"
 #include "support/widgets/WindowEvents.h"
 
 namespace {
+
+// Joins the characters on either side, so a line never breaks between them; shows nothing.
+constexpr QChar kWordJoiner(0x2060);
 
 TEST(QtMessageSinkTest, ShowsAModalBoxWithTitleIconAndText) {
   QString seenTitle;
@@ -37,6 +48,99 @@ TEST(QtMessageSinkTest, ShowsAModalBoxWithTitleIconAndText) {
   EXPECT_EQ(seenText, "Error #722: British translation failure.");
   EXPECT_EQ(seenIcon, QMessageBox::Warning);
   EXPECT_TRUE(seenModal);
+}
+
+// The places where a word-wrapped line of the text starts, after the first, when it is laid out
+// in the font at that width as a label lays out its text. Counted in the text as a person sees it:
+// the characters that show nothing (word joiners) are left out.
+std::vector<qsizetype> LineStartsSeen(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  std::vector<qsizetype> starts;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (line.textStart() > 0)
+      starts.push_back(line.textStart() - text.left(line.textStart()).count(kWordJoiner));
+  }
+  layout.endLayout();
+  return starts;
+}
+
+// The first line break inside one of the addresses when the label's text (text as a person sees
+// it) is laid out in its font at each width from the widest address's own to the whole text's,
+// told as a message; empty when every address stays whole on one line.
+std::string FirstBreakInside(const QStringList& addresses, const QString& text, const QString& labelText,
+                             const QFont& labelFont) {
+  const QFontMetrics metrics(labelFont);
+  int widest = 0;
+  for (const QString& address : addresses) widest = std::max(widest, metrics.horizontalAdvance(address));
+  for (int width = widest; width <= metrics.horizontalAdvance(text); ++width) {
+    for (const qsizetype start : LineStartsSeen(labelText, labelFont, width)) {
+      for (const QString& address : addresses) {
+        const qsizetype begin = text.indexOf(address);
+        if (start > begin && start < begin + address.size()) {
+          return "at " + std::to_string(width) + " pixels a line starts with \"" +
+                 text.mid(start, 20).toStdString() + "\", inside " + address.toStdString();
+        }
+      }
+    }
+  }
+  return {};
+}
+
+// A web address in a message, an explanation or a message box stays whole on one line however
+// wide its label is: from the widest address's own width to the whole text's, no line starts
+// inside an address, and the label shows the text as it is.
+TEST(QtMessageSinkTest, KeepsEachAddressWholeOnOneLine) {
+  const QString text(
+      "Your web browser could not be started. To see the page, open https://www.hollowbrookworks.com/downloads/ "
+      "in your browser, or visit www.hollowbrookworks.com/support/ on another computer.");
+  const QStringList addresses{"https://www.hollowbrookworks.com/downloads/",
+                              "www.hollowbrookworks.com/support/"};
+  struct Case {
+    const char* what;
+    std::function<void()> show;
+  };
+  const std::string shown = text.toStdString();
+  const Case cases[] = {
+      {"a message box",
+       [&] {
+         QtMessageSink().ShowMessageBox({shown, 0, ""});
+       }},
+      {"a dialog's message",
+       [&] {
+         QtMessageSink().ShowMessageDialog({0, shown, "", {"OK", true}, {}, {}});
+       }},
+      {"a dialog's explanation",
+       [&] {
+         QtMessageSink().ShowMessageDialog({0, "Done.", shown, {"OK", true}, {}, {}});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString labelText;
+    QFont labelFont;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (QString(label->text()).remove(kWordJoiner) != text) continue;
+        labelText = label->text();
+        labelFont = label->font();
+      }
+      box->buttons().first()->click();
+    });
+    c.show();
+    ASSERT_FALSE(labelText.isEmpty()) << "no label shows the text";
+    const QFontMetrics metrics(labelFont);
+    EXPECT_EQ(metrics.horizontalAdvance(labelText), metrics.horizontalAdvance(text))
+        << "the label shows more";
+
+    EXPECT_EQ(FirstBreakInside(addresses, text, labelText, labelFont), "");
+  }
 }
 
 // What the real dialog showed when the timer answered it.

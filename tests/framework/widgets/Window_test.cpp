@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <memory>
 #include <string>
@@ -62,6 +64,49 @@ TEST(WindowShow, ReturnsAtOnceWithTheWindowShown) {
   window.Show();
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.isMinimized());
+}
+
+// A window of the placement "centred on its parent window's screen" opens there (the primary
+// screen here, no other window being shown), through Show or a plain show; shown again later, it
+// stays where it was put since. A window of the default placement opens where it was put.
+TEST(WindowPlacement, CentredOnTheScreenWhenFirstShownOnly) {
+  struct Case {
+    const char* what;
+    Window::Placement placement;
+    bool byShow;  // else a plain show of the widget
+    bool centred;
+  };
+  const Case cases[] = {
+      {"centred, by Show", Window::Placement::ParentWindowScreen, true, true},
+      {"centred, by a plain show", Window::Placement::ParentWindowScreen, false, true},
+      {"default", Window::Placement::Default, true, false},
+  };
+  const QPoint put(10, 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window window;
+    window.resize(300, 200);
+    window.move(put);
+    window.SetPlacement(c.placement);
+    if (c.byShow) {
+      window.Show();
+    } else {
+      window.show();
+    }
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    if (c.centred) {
+      // Off by no more than the frame, which the windowing system adds once the window is shown.
+      const QSize frame = window.frameGeometry().size() - window.size();
+      EXPECT_LE((window.geometry().center() - centre).manhattanLength(), frame.width() + frame.height() + 1)
+          << "at " << window.x() << "," << window.y();
+    } else {
+      EXPECT_EQ(window.pos(), put);
+    }
+    window.hide();
+    window.move(put);
+    window.Show();
+    EXPECT_EQ(window.pos(), put) << "placed again";
+  }
 }
 
 // An Open event that hands the turn to the event loop, as a yield does, after the windowing

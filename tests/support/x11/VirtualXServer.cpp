@@ -72,7 +72,8 @@ int PassOverXErrors(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
 
 }  // namespace
 
-VirtualXServer::VirtualXServer(int width, int height) : connection_(std::make_unique<Connection>()) {
+VirtualXServer::VirtualXServer(int width, int height)
+    : connection_(std::make_unique<Connection>()), screenSize_(width, height) {
   if (!ProgramOnPath("Xvfb")) {
     skipReason_ = "no X server can be started: Xvfb is not installed (scripts/install-deps.sh installs it)";
     return;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ class VirtualXServer {
   const std::string& skipReason() const { return skipReason_; }
   // The display's name for DISPLAY, such as ":1".
   const std::string& DisplayName() const { return displayName_; }
+  // The size of its one screen.
+  QSize ScreenSize() const { return screenSize_; }
 
   // A top-level window as the X server knows it.
   struct WindowInfo {
@@ -90,6 +93,7 @@ class VirtualXServer {
   std::unique_ptr<ChildProcess> server_;
   std::unique_ptr<Connection> connection_;
   std::string displayName_;
+  QSize screenSize_;
   std::string skipReason_;
 };
 
