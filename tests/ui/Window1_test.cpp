@@ -175,7 +175,7 @@ TEST_F(Window1Test, TheDiskUseSheetComesUpAtOpenOnlyWithTheReminderOnAndNoiPod) 
       class Window2& sheet = Window2();
       EXPECT_TRUE(sheet.isVisible());
       EXPECT_EQ(sheet.parentWidget(), &window);
-      EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+      EXPECT_EQ(sheet.geometry().topLeft(), QPoint((630 - 595) / 2, window.ContentArea().y()));
       EXPECT_EQ(sheet.PopupMenu1().currentText(), "iTunes 7 or 8");
       EXPECT_EQ(sheet.Canvas1().x(), 187);
       EXPECT_FALSE(sheet.CheckBox1().isChecked());
@@ -194,7 +194,7 @@ TEST_F(Window1Test, CustomizeUnitsOpensTheUnitsSheetOverTheWindow) {
   ASSERT_TRUE(WaitFor([] { return customizeSheetExists() && customizeSheet().isVisible(); }));
   class customizeSheet& sheet = customizeSheet();
   EXPECT_EQ(sheet.parentWidget(), &window);
-  EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+  EXPECT_EQ(sheet.geometry().topLeft(), QPoint((630 - 612) / 2, window.ContentArea().y()));
 
   ClickControl(window, window.NonePushButton());
   ClickControl(window, window.PushButton4());

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -212,6 +214,19 @@ void ServeMenuShortcutsIn(QWidget& window) {
   ServeShortcutsIn(window, [](const MenuItem&) { return true; });
 }
 
-void ServeQuitShortcutIn(QWidget& window) {
-  ServeShortcutsIn(window, [](const MenuItem& item) { return item.Command() == MenuCommand::Quit; });
+bool IsQuitShortcut(const QKeyEvent& key) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  const QKeySequence pressed(key.keyCombination());
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const auto* bar = dynamic_cast<const MenuBar*>(widget);
+    if (bar == nullptr) continue;
+    for (QAction* action : bar->findChildren<QAction*>()) {
+      const auto* item = dynamic_cast<MenuItem*>(action);
+      if (item != nullptr && item->Command() == MenuCommand::Quit && !action->shortcut().isEmpty() &&
+          action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+        return true;
+      }
+    }
+  }
+  return false;
 }

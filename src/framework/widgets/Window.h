@@ -95,12 +95,9 @@ class Window : public QWidget {
   // Keeps the program's front-to-back order of windows when the windowing system activates one,
   // and runs Event_Activate and Event_Deactivate.
   void changeEvent(QEvent* event) override;
-  // Runs the Close event. A window that had the keyboard hands it, as it closes, to the sheet of
-  // the window that comes to the front, which takes no input itself while the sheet is down.
+  // Runs the Close event.
   void closeEvent(QCloseEvent* event) override;
-  // A window without a menu bar of its own takes the shortcuts of the program's menu bar; a
-  // sheet takes only the quit command's, as the window it belongs to takes no input while it is
-  // up.
+  // A window without a menu bar of its own takes the shortcuts of the program's menu bar.
   void showEvent(QShowEvent* event) override;
   // Moves and stretches the controls with locked edges.
   void resizeEvent(QResizeEvent* event) override;
@@ -168,13 +165,14 @@ OwnWindow& OneInstance(QPointer<OwnWindow>& slot) {
 // primary screen.
 void CentreOnScreen(QWidget& window);
 
-// The program's frontmost window (the active window, else the topmost visible one); nullptr when
-// none is shown.
+// The program's frontmost window (the active window, else the topmost visible one), or the sheet
+// down within it; nullptr when none is shown.
 QWidget* FrontmostWindow();
 // True when window's frame has a close box: a window without one (a sheet, the progress window)
 // is closed only by its own code, never by the person.
 bool HasCloseBox(const QWidget& window);
-// The program's shown windows (not menus or tool tips), the frontmost first.
+// The program's shown windows (not menus or tool tips), the frontmost first; a sheet down within
+// a window comes right before it.
 std::vector<QWidget*> OpenWindows();
 // How many windows the program shows.
 int WindowCount();
