@@ -174,6 +174,7 @@ TEST_F(Window1Test, TheDiskUseSheetComesUpAtOpenOnlyWithTheReminderOnAndNoiPod) 
     if (c.shown) {
       class Window2& sheet = Window2();
       EXPECT_TRUE(sheet.isVisible());
+      EXPECT_TRUE(sheet.updatesEnabled()) << "the sheet is never drawn";
       EXPECT_EQ(sheet.parentWidget(), &window);
       EXPECT_EQ(sheet.geometry().topLeft(), QPoint((630 - 595) / 2, window.ContentArea().y()));
       EXPECT_EQ(sheet.PopupMenu1().currentText(), "iTunes 7 or 8");

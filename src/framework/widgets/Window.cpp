@@ -244,7 +244,9 @@ void Window::Show() {
 void Window::OpenWithoutDrawing() {
   // Mapped at once, so the windowing system exposes the window while the Open event runs; drawn
   // once the event has ended, or an error has escaped it.
-  const bool updatesWereEnabled = updatesEnabled();
+  // What this window itself was set to: a sheet shown while its window opens draws once its
+  // window does.
+  const bool updatesWereEnabled = !testAttribute(Qt::WA_ForceUpdatesDisabled);
   setUpdatesEnabled(false);
   const QPointer<Window> self(this);
   const auto drawAfterOpen = qScopeGuard([&self, updatesWereEnabled] {
