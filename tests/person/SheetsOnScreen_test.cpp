@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -10,7 +9,6 @@
 
 #include "person/OnScreenFixture.h"
 #include "person/TmpfsiPod.h"
-#include "support/ImageCompare.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -22,7 +20,6 @@ const char kLicenceTitle[] = "Software License";
 // button, and the status line, which no sheet covers.
 const QRect kCustomizeUnitsButton(435, 179, 173, 20);
 const QPoint kStatusLine(314, 555);
-constexpr int kContentWidth = 630;
 
 // What takes the keyboard away from a sheet while it is down.
 enum class TakenAway {
@@ -44,22 +41,6 @@ struct SheetOnScreenCase {
 
 void PrintTo(const SheetOnScreenCase& c, std::ostream* out) { *out << c.what; }
 
-// Whether the window's picture shows a sheet's outline at area: its sides and its bottom edge
-// drawn in one colour, set off from the sheet's inside. The lines are drawn without smoothing, so
-// every pixel of them is that colour.
-bool ShowsSheetAt(const QImage& window, const QRect& area) {
-  if (!window.rect().contains(area)) return false;
-  const QRgb edge = window.pixel(area.bottomLeft());
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    if (window.pixel(area.left(), y) != edge || window.pixel(area.right(), y) != edge) return false;
-  }
-  for (int x = area.left(); x <= area.right(); ++x) {
-    if (window.pixel(x, area.bottom()) != edge) return false;
-  }
-  return !PixelsAlike(window.pixel(area.left() + 1, area.top() + 1), edge) &&
-         !PixelsAlike(window.pixel(area.right() - 1, area.bottom() - 1), edge);
-}
-
 // The built installer on an X server of the test's own, without a window manager (the program then
 // sets the keyboard focus itself), with no iPod in its view, so that the disk-use sheet comes down
 // at start when its reminder is on.
@@ -69,20 +50,6 @@ class SheetOnScreenTest : public OnScreenTest, public ::testing::WithParamInterf
     if (!fs::exists(Installer())) GTEST_SKIP() << "the installer bundle is not built: " << Installer();
     if (const std::string failure = HideEveryiPod(); !failure.empty()) GTEST_SKIP() << failure;
     OnScreenTest::SetUp();
-  }
-
-  // Where the sheet hangs in the main window: from the top of the content area, under the menu
-  // bar, centred across the window.
-  QRect SheetArea() const {
-    const QSize size = GetParam().sheetSize;
-    return {QPoint((kContentWidth - size.width()) / 2, contentTop_), size};
-  }
-
-  // Waits until the main window, as the X server shows it, has the sheet drawn in it.
-  bool WaitForSheetInMainWindow() const {
-    return !x_->CaptureWhen(
-                  main_, [this](const QImage& shown) { return ShowsSheetAt(shown, SheetArea()); }, kStartMs)
-                .isNull();
   }
 };
 
@@ -101,7 +68,7 @@ TEST_P(SheetOnScreenTest, TheSheetHangsWithinTheMainWindowAndKeepsTheKeyboard) {
 
   switch (c.takenAway) {
     case TakenAway::ByAClickOnItsWindow:
-      ASSERT_TRUE(WaitForSheetInMainWindow()) << "the sheet never hung under the main window's menu bar";
+      ASSERT_TRUE(WaitForSheet(c.sheetSize, true)) << "the sheet never hung under the main window's menu bar";
       ASSERT_TRUE(person_->ClickAt(OnScreen(kStatusLine)));
       EXPECT_TRUE(x_->WaitForFocus(main_.id, kStartMs))
           << "the click left the main window without the keyboard";
@@ -119,7 +86,7 @@ TEST_P(SheetOnScreenTest, TheSheetHangsWithinTheMainWindowAndKeepsTheKeyboard) {
       break;
     }
   }
-  EXPECT_TRUE(WaitForSheetInMainWindow()) << "the sheet is out of sight in the main window";
+  EXPECT_TRUE(WaitForSheet(c.sheetSize, true)) << "the sheet is out of sight in the main window";
   for (const VirtualXServer::WindowInfo& window : x_->WindowsOf(installer_->Pid()))
     EXPECT_NE(window.title, c.sheetTitle) << "the sheet is a window of its own";
 
@@ -132,14 +99,10 @@ TEST_P(SheetOnScreenTest, TheSheetHangsWithinTheMainWindowAndKeepsTheKeyboard) {
       kStartMs);
   ASSERT_TRUE(moved) << "the main window never moved";
   main_ = *moved;
-  EXPECT_TRUE(WaitForSheetInMainWindow()) << "the sheet stayed behind when the main window moved";
+  EXPECT_TRUE(WaitForSheet(c.sheetSize, true)) << "the sheet stayed behind when the main window moved";
 
   ASSERT_TRUE(person_->Type(c.key));
-  EXPECT_FALSE(
-      x_->CaptureWhen(
-            main_, [this](const QImage& shown) { return !ShowsSheetAt(shown, SheetArea()); }, kStartMs)
-          .isNull())
-      << c.key << " never reached the sheet";
+  EXPECT_TRUE(WaitForSheet(c.sheetSize, false)) << c.key << " never reached the sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(
