@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWindow>
 #include <exception>
-#include <functional>
 
 #include "framework/Application.h"
 #include "framework/Exceptions.h"
@@ -190,11 +189,7 @@ QAction* FindMenuItem(const std::string& name) {
   return nullptr;
 }
 
-namespace {
-
-// Adds to window the items with a shortcut of the menu bars in the program's other shown windows
-// that serve says it takes.
-void ServeShortcutsIn(QWidget& window, const std::function<bool(const MenuItem&)>& serve) {
+void ServeMenuShortcutsIn(QWidget& window) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
   for (QWidget* widget : QApplication::allWidgets()) {
     const auto* bar = dynamic_cast<const MenuBar*>(widget);
@@ -202,16 +197,10 @@ void ServeShortcutsIn(QWidget& window, const std::function<bool(const MenuItem&)
       continue;
     }
     for (QAction* action : bar->findChildren<QAction*>()) {
-      const auto* item = dynamic_cast<MenuItem*>(action);
-      if (item != nullptr && !action->shortcut().isEmpty() && serve(*item)) window.addAction(action);
+      if (dynamic_cast<MenuItem*>(action) != nullptr && !action->shortcut().isEmpty())
+        window.addAction(action);
     }
   }
-}
-
-}  // namespace
-
-void ServeMenuShortcutsIn(QWidget& window) {
-  ServeShortcutsIn(window, [](const MenuItem&) { return true; });
 }
 
 bool IsQuitShortcut(const QKeyEvent& key) {

@@ -17,9 +17,10 @@ class QKeyEvent;
 class QMenuBar;
 class QPushButton;
 
-// A window of the program: a top-level Qt widget whose controls are reached by their names (the
-// Qt object name of each control). A window builds its controls from its table of control rows
-// (CreateControls), then connects its handlers, and gives each control a typed accessor.
+// A window of the program: a top-level Qt widget (a sheet is shown within another window, as a
+// panel of it) whose controls are reached by their names (the Qt object name of each control). A
+// window builds its controls from its table of control rows (CreateControls), then connects its
+// handlers, and gives each control a typed accessor.
 //
 // The controls live in the window's content area. A window may show a menu bar above its content
 // area (SetMenuBar); the content area then keeps its size and the controls keep the places their
