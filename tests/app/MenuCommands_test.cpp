@@ -172,7 +172,7 @@ TEST_F(MenuCommandsTest, TheDiskUseHelpItemShowsTheSheetWhateverTheReminderAndTh
     ASSERT_TRUE(ClickMenuItem(MenuBar1(), "HelpMenu", "HelpEnableiPodDiskUseHelp\u2026"));
     ASSERT_TRUE(WaitFor([] { return Window2Exists() && Window2().isVisible(); }));
     EXPECT_EQ(Window2().parentWidget(), &Window1());
-    EXPECT_EQ(Window2().windowModality(), Qt::WindowModal);
+    EXPECT_EQ(Window2().geometry().topLeft(), QPoint((630 - 595) / 2, Window1().ContentArea().y()));
     EXPECT_EQ(prefDiskUseReminder, c.reminder);
 
     ClickControl(Window2(), Window2().PushButton1());

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +31,8 @@ const QRect kDatasetList(20, 56, 396, 225);
 const QRect kGlossaryCheckBox(20, 401, 396, 20);
 const QRect kCustomizeUnitsButton(435, 179, 173, 20);
 const QRect kSpellingPopup(452, 315, 156, 20);
-// Places in the units sheet.
-const char kUnitsSheetTitle[] = "Customize Units";
+// The units sheet, and places in it.
+const QSize kUnitsSheetSize(612, 405);
 const QRect kMeltingPointPopup(202, 46, 98, 20);
 const QRect kBoilingPointPopup(202, 78, 98, 20);
 const QRect kSaveButton(498, 366, 94, 20);
@@ -310,44 +311,43 @@ TEST_F(InstallerOnScreenTest, TheSpellingAndUnitsPickedInPopupsReachTheNotes) {
   ASSERT_TRUE(WaitForListClosed(*spellingList)) << "the spelling popup stayed open";
 
   ASSERT_NO_FATAL_FAILURE(Click(kCustomizeUnitsButton));
-  const auto sheet = x_->WaitForWindow(installer_->Pid(), Titled(kUnitsSheetTitle), kStartMs);
+  const bool sheetDown = WaitForSheet(kUnitsSheetSize, true);
   // The installer takes the click after the keys, however slowly: an install that Return had
   // started would have written its folder by now, or its windows would have held the click back.
   EXPECT_FALSE(x_->WaitForWindow(
       installer_->Pid(),
       [](const VirtualXServer::WindowInfo& window) {
-        return (window.dialog && window.title != kUnitsSheetTitle) || window.title == "Installing\u2026";
+        return window.dialog || window.title == "Installing\u2026";
       },
       0))
       << "Return in the popup pressed Install";
   ASSERT_FALSE(fs::exists(pod_.Notes() / "Atomnote")) << "Return in the popup pressed Install";
-  ASSERT_TRUE(sheet) << "the units sheet never came down";
-  const QImage sheetAtStart = x_->CaptureWhenDrawn(*sheet, kStartMs);
-  ASSERT_FALSE(sheetAtStart.isNull()) << "the units sheet was never drawn";
-  const QPoint sheetTopLeft = sheet->geometry.topLeft();
+  ASSERT_TRUE(sheetDown) << "the units sheet never came down";
+  const QRect sheetArea = SheetArea(kUnitsSheetSize);
+  const QImage sheetAtStart = x_->Capture(main_).copy(sheetArea);
+  // The sheet hangs in the main window: its places on the screen are the window's.
+  const QPoint sheetTopLeft = main_.geometry.topLeft() + sheetArea.topLeft();
 
   // The popup's list is a window of its own; "K", "ºC", "ºF", "ºR", "Rk": "ºF" is the middle row.
-  const auto list = OpenPopupList(sheetTopLeft + kMeltingPointPopup.center(), {main_.id, sheet->id});
+  const auto list = OpenPopupList(sheetTopLeft + kMeltingPointPopup.center(), {main_.id});
   ASSERT_TRUE(list) << "the melting point's popup never opened";
   ASSERT_TRUE(person_->ClickAt(list->geometry.center()));
   ASSERT_TRUE(WaitForListClosed(*list)) << "the popup stayed open";
   if (const auto keep = KeepFolder()) {
     QImage picked = sheetAtStart;
     for (int look = 0; look < 30 && picked == sheetAtStart; ++look)
-      picked = x_->CaptureWhenDrawn(*sheet, kStartMs);
+      picked = x_->CaptureWhenDrawn(main_, kStartMs).copy(sheetArea);
     picked.save(QString::fromStdString((*keep / "on-screen Customize Units.png").string()));
   }
 
-  const auto boilingList = OpenPopupList(sheetTopLeft + kBoilingPointPopup.center(), {main_.id, sheet->id});
+  const auto boilingList = OpenPopupList(sheetTopLeft + kBoilingPointPopup.center(), {main_.id});
   ASSERT_TRUE(boilingList) << "the boiling point's popup never opened";
   ASSERT_TRUE(person_->Type("Down Escape"));
   ASSERT_TRUE(WaitForListClosed(*boilingList)) << "the boiling point's popup stayed open";
-  ASSERT_FALSE(x_->WaitForNoWindow(installer_->Pid(), Titled(kUnitsSheetTitle), 1500))
-      << "Escape in the popup cancelled the sheet";
+  ASSERT_FALSE(WaitForSheet(kUnitsSheetSize, false, 1500)) << "Escape in the popup cancelled the sheet";
 
   ASSERT_TRUE(person_->ClickAt(sheetTopLeft + kSaveButton.center()));
-  ASSERT_TRUE(x_->WaitForNoWindow(installer_->Pid(), Titled(kUnitsSheetTitle), kStartMs))
-      << "Save left the sheet up";
+  ASSERT_TRUE(WaitForSheet(kUnitsSheetSize, false)) << "Save left the sheet up";
   ASSERT_NO_FATAL_FAILURE(InstallAndContinue());
 
   const fs::path elements = pod_.Notes() / "Atomnote" / "e";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +37,12 @@ class OnScreenTest : public ::testing::Test {
 
   // The screen point of a point of the main window's content area.
   QPoint OnScreen(QPoint content) const;
+  // Where a sheet of that size hangs in the main window, in the window's own coordinates: from the
+  // top of the content area, under the menu bar, centred across the window.
+  QRect SheetArea(QSize size) const;
+  // Waits until the main window, as the X server shows it, has the outline of a sheet of that
+  // size drawn in it (down) or not (not down); whether it did within timeoutMs.
+  bool WaitForSheet(QSize size, bool down, int timeoutMs = kStartMs) const;
 
   TempFolder work_;
   const std::filesystem::path config_ = work_ / "config";

@@ -21,6 +21,11 @@ bool PersonAtScreen::MoveTo(QPoint screenPoint) const {
   return Run({"mousemove", "--sync", std::to_string(screenPoint.x()), std::to_string(screenPoint.y())});
 }
 
+bool PersonAtScreen::MoveWindow(unsigned long window, QPoint screenPoint) const {
+  return Run({"windowmove", "--sync", std::to_string(window), std::to_string(screenPoint.x()),
+              std::to_string(screenPoint.y())});
+}
+
 bool PersonAtScreen::TypeInto(unsigned long window, const std::string& keys) const {
   std::vector<std::string> arguments = {"windowfocus", std::to_string(window), "key", "--clearmodifiers"};
   std::istringstream names(keys);

@@ -15,6 +15,9 @@ class PersonAtScreen {
   bool ClickAt(QPoint screenPoint) const;
   // Moves the pointer to the point of the screen, clicking nothing.
   bool MoveTo(QPoint screenPoint) const;
+  // Moves the window so that its top left corner lies at the point of the screen, as a person
+  // dragging it does; whether xdotool did so.
+  bool MoveWindow(unsigned long window, QPoint screenPoint) const;
   // Moves the pointer there and turns the mouse wheel down by that many notches.
   bool ScrollDown(QPoint screenPoint, int notches) const;
   // Gives the window the keyboard focus and types the keys, xdotool's names one after another

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -28,22 +29,22 @@ enum class TakenAway {
 
 // A sheet down, what takes the keyboard away from it, and the key the person then presses, which
 // the sheet answers by closing.
-struct SheetKeyboardCase {
+struct SheetOnScreenCase {
   const char* what;
   const char* preferences;  // nullptr: a first run, with no preferences file
   bool customizeUnits;      // brought down with Customize Units, else down by itself at start
   const char* sheetTitle;
+  QSize sheetSize;
   TakenAway takenAway;
   const char* key;
 };
 
-void PrintTo(const SheetKeyboardCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const SheetOnScreenCase& c, std::ostream* out) { *out << c.what; }
 
 // The built installer on an X server of the test's own, without a window manager (the program then
 // sets the keyboard focus itself), with no iPod in its view, so that the disk-use sheet comes down
 // at start when its reminder is on.
-class SheetKeyboardOnScreenTest : public OnScreenTest,
-                                  public ::testing::WithParamInterface<SheetKeyboardCase> {
+class SheetOnScreenTest : public OnScreenTest, public ::testing::WithParamInterface<SheetOnScreenCase> {
  protected:
   void SetUp() override {
     if (!fs::exists(Installer())) GTEST_SKIP() << "the installer bundle is not built: " << Installer();
@@ -52,61 +53,70 @@ class SheetKeyboardOnScreenTest : public OnScreenTest,
   }
 };
 
-// The sheet hangs under the main window's menu bar. Once the keyboard has been taken away from it,
-// by a click on the main window, which takes no input while the sheet is down, or by the licence
-// above it closing, the keyboard comes back to the sheet, and the key pressed next, sent to the
-// window with the keyboard focus as a keyboard sends it, closes the sheet.
-TEST_P(SheetKeyboardOnScreenTest, TheSheetKeepsTheKeyboard) {
-  const SheetKeyboardCase& c = GetParam();
+// The sheet is part of the main window: the X server has no window for it, and shows it in the
+// main window hanging under the menu bar, centred, also once the person has taken the keyboard
+// away from it (by a click on the main window, or by closing the licence above it) and once they
+// have moved the main window. It keeps the keyboard: the key the person presses next, which goes
+// to the main window or, with the focus on no window, to the window under the pointer, closes it.
+TEST_P(SheetOnScreenTest, TheSheetHangsWithinTheMainWindowAndKeepsTheKeyboard) {
+  const SheetOnScreenCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartInstaller(c.preferences));
   if (c.customizeUnits) {
     ASSERT_FALSE(x_->CaptureWhenDrawn(main_, kStartMs).isNull()) << "the main window was never drawn";
     ASSERT_TRUE(person_->ClickAt(OnScreen(kCustomizeUnitsButton.center())));
   }
-  const auto sheet = x_->WaitForWindow(installer_->Pid(), Titled(c.sheetTitle), kStartMs);
-  ASSERT_TRUE(sheet) << "the sheet never came down";
-  EXPECT_EQ(sheet->geometry.top(), main_.geometry.top() + contentTop_) << "not under the menu bar";
 
   switch (c.takenAway) {
     case TakenAway::ByAClickOnItsWindow:
-      ASSERT_TRUE(x_->WaitForFocus(sheet->id, kStartMs)) << "the sheet came down without the keyboard";
-      x_->WatchFocus({main_.id, sheet->id});
+      ASSERT_TRUE(WaitForSheet(c.sheetSize, true)) << "the sheet never hung under the main window's menu bar";
       ASSERT_TRUE(person_->ClickAt(OnScreen(kStatusLine)));
-      ASSERT_TRUE(x_->WaitForFocusTaken(main_.id, kStartMs))
-          << "the click never gave the main window the keyboard";
+      EXPECT_TRUE(x_->WaitForFocus(main_.id, kStartMs))
+          << "the click left the main window without the keyboard";
       break;
     case TakenAway::ByTheLicenceClosing: {
       const auto licence = x_->WaitForWindow(installer_->Pid(), Titled(kLicenceTitle), kStartMs);
       ASSERT_TRUE(licence) << "the licence never came up";
       ASSERT_TRUE(x_->WaitForFocus(licence->id, kStartMs)) << "the licence came up without the keyboard";
       // Where the keyboard focus is on no window, keys go to the window under the pointer: here
-      // the main window, which takes none.
+      // the main window.
       ASSERT_TRUE(person_->MoveTo(OnScreen(kStatusLine)));
-      x_->WatchFocus({main_.id, sheet->id});
       ASSERT_TRUE(person_->TypeInto(licence->id, "ctrl+w"));
       ASSERT_TRUE(x_->WaitForNoWindow(installer_->Pid(), Titled(kLicenceTitle), kStartMs))
           << "Close Window left the licence up";
       break;
     }
   }
-  EXPECT_TRUE(x_->WaitForFocusTaken(sheet->id, kStartMs)) << "the keyboard never came back to the sheet";
+  EXPECT_TRUE(WaitForSheet(c.sheetSize, true)) << "the sheet is out of sight in the main window";
+  for (const VirtualXServer::WindowInfo& window : x_->WindowsOf(installer_->Pid()))
+    EXPECT_NE(window.title, c.sheetTitle) << "the sheet is a window of its own";
+
+  // Moved by a small step, so that the pointer stays over the main window.
+  const QPoint movedTo = main_.geometry.topLeft() + QPoint(24, 16);
+  ASSERT_TRUE(person_->MoveWindow(main_.id, movedTo));
+  const auto moved = x_->WaitForWindow(
+      installer_->Pid(),
+      [&](const auto& window) { return window.id == main_.id && window.geometry.topLeft() == movedTo; },
+      kStartMs);
+  ASSERT_TRUE(moved) << "the main window never moved";
+  main_ = *moved;
+  EXPECT_TRUE(WaitForSheet(c.sheetSize, true)) << "the sheet stayed behind when the main window moved";
 
   ASSERT_TRUE(person_->Type(c.key));
-  EXPECT_TRUE(x_->WaitForNoWindow(installer_->Pid(), Titled(c.sheetTitle), kStartMs))
-      << c.key << " never reached the sheet";
+  EXPECT_TRUE(WaitForSheet(c.sheetSize, false)) << c.key << " never reached the sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sheets, SheetKeyboardOnScreenTest,
-    ::testing::Values(SheetKeyboardCase{"the units sheet, its window clicked, then Escape",
+    Sheets, SheetOnScreenTest,
+    ::testing::Values(SheetOnScreenCase{"the units sheet, its window clicked, then Escape",
                                         "prefLastUsedVersion=1.6.2\nprefDiskUseReminder=0\n", true,
-                                        "Customize Units", TakenAway::ByAClickOnItsWindow, "Escape"},
-                      SheetKeyboardCase{"the disk-use sheet, its window clicked, then Return",
-                                        "prefLastUsedVersion=1.6.2\n", false, "Install Help",
+                                        "Customize Units", QSize(612, 405), TakenAway::ByAClickOnItsWindow,
+                                        "Escape"},
+                      SheetOnScreenCase{"the disk-use sheet, its window clicked, then Return",
+                                        "prefLastUsedVersion=1.6.2\n", false, "Install Help", QSize(595, 456),
                                         TakenAway::ByAClickOnItsWindow, "Return"},
-                      SheetKeyboardCase{"the disk-use sheet on a first run, the licence closed, then Return",
-                                        nullptr, false, "Install Help", TakenAway::ByTheLicenceClosing,
-                                        "Return"}),
+                      SheetOnScreenCase{"the disk-use sheet on a first run, the licence closed, then Return",
+                                        nullptr, false, "Install Help", QSize(595, 456),
+                                        TakenAway::ByTheLicenceClosing, "Return"}),
     [](const auto& info) { return TestNameOf(info.param.what); });
 
 }  // namespace

@@ -174,8 +174,9 @@ TEST_F(Window1Test, TheDiskUseSheetComesUpAtOpenOnlyWithTheReminderOnAndNoiPod) 
     if (c.shown) {
       class Window2& sheet = Window2();
       EXPECT_TRUE(sheet.isVisible());
+      EXPECT_TRUE(sheet.updatesEnabled()) << "the sheet is never drawn";
       EXPECT_EQ(sheet.parentWidget(), &window);
-      EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+      EXPECT_EQ(sheet.geometry().topLeft(), QPoint((630 - 595) / 2, window.ContentArea().y()));
       EXPECT_EQ(sheet.PopupMenu1().currentText(), "iTunes 7 or 8");
       EXPECT_EQ(sheet.Canvas1().x(), 187);
       EXPECT_FALSE(sheet.CheckBox1().isChecked());
@@ -194,7 +195,7 @@ TEST_F(Window1Test, CustomizeUnitsOpensTheUnitsSheetOverTheWindow) {
   ASSERT_TRUE(WaitFor([] { return customizeSheetExists() && customizeSheet().isVisible(); }));
   class customizeSheet& sheet = customizeSheet();
   EXPECT_EQ(sheet.parentWidget(), &window);
-  EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+  EXPECT_EQ(sheet.geometry().topLeft(), QPoint((630 - 612) / 2, window.ContentArea().y()));
 
   ClickControl(window, window.NonePushButton());
   ClickControl(window, window.PushButton4());

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,9 +89,10 @@ TEST_F(Window2Test, OpensInItsDesignStateOnTheITunes7Picture) {
   EXPECT_EQ(sheet.Title(), "Install Help");
   EXPECT_EQ(sheet.size(), QSize(595, 456));
   EXPECT_EQ(sheet.minimumSize(), sheet.maximumSize()) << "not resizable";
-  EXPECT_EQ(sheet.windowType(), Qt::Sheet);
-  EXPECT_FALSE(sheet.windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+  EXPECT_FALSE(sheet.isWindow()) << "a window of its own";
+  EXPECT_EQ(sheet.parentWidget(), &parent_);
+  EXPECT_FALSE(HasCloseBox(sheet));
+  EXPECT_EQ(parent_.focusWidget(), &sheet.PushButton1()) << "the focus is not on the first control";
   EXPECT_EQ(sheet.palette().color(QPalette::Window), QColor(255, 255, 255));
 
   std::vector<std::string> created;
@@ -190,7 +190,6 @@ TEST_F(Window2Test, OnlyContinueClosesAndTheNextShowingStartsAfresh) {
   ClickControl(sheet, sheet.CheckBox1());
 
   PressKey(sheet, Qt::Key_Escape);
-  sheet.windowHandle()->close();
   EXPECT_FALSE(sheet.close());
   QCoreApplication::processEvents();
   ASSERT_TRUE(Window2Exists());

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 #include <array>
 #include <string>
 #include <vector>
@@ -139,10 +138,10 @@ TEST_F(CustomizeSheetTest, IsAFixedSheetWithoutCloseBoxModalToItsWindow) {
   EXPECT_EQ(sheet.Title(), "Customize Units");
   EXPECT_EQ(sheet.size(), QSize(612, 405));
   EXPECT_EQ(sheet.minimumSize(), sheet.maximumSize()) << "not resizable";
-  EXPECT_EQ(sheet.windowType(), Qt::Sheet);
-  EXPECT_FALSE(sheet.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(sheet.isWindow()) << "a window of its own";
   EXPECT_EQ(sheet.parentWidget(), &parent_);
-  EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+  EXPECT_FALSE(HasCloseBox(sheet));
+  EXPECT_EQ(parent_.focusWidget(), &sheet.massPopup()) << "the focus is not on the first control";
 
   // The main window takes no click while the sheet is up.
   int parentClicks = 0;
@@ -151,9 +150,8 @@ TEST_F(CustomizeSheetTest, IsAFixedSheetWithoutCloseBoxModalToItsWindow) {
   QCoreApplication::processEvents();
   EXPECT_EQ(parentClicks, 0);
 
-  // Neither the windowing system's close nor the program's close of the front window takes it
-  // away: Save and Cancel are the only ways out.
-  sheet.windowHandle()->close();
+  // The program's close of the front window does not take it away: Save and Cancel are the only
+  // ways out.
   EXPECT_FALSE(sheet.close());
   QCoreApplication::processEvents();
   EXPECT_TRUE(customizeSheetExists());

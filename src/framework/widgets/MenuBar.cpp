@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QWindow>
 #include <exception>
-#include <functional>
 
 #include "framework/Application.h"
 #include "framework/Exceptions.h"
@@ -188,11 +189,7 @@ QAction* FindMenuItem(const std::string& name) {
   return nullptr;
 }
 
-namespace {
-
-// Adds to window the items with a shortcut of the menu bars in the program's other shown windows
-// that serve says it takes.
-void ServeShortcutsIn(QWidget& window, const std::function<bool(const MenuItem&)>& serve) {
+void ServeMenuShortcutsIn(QWidget& window) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
   for (QWidget* widget : QApplication::allWidgets()) {
     const auto* bar = dynamic_cast<const MenuBar*>(widget);
@@ -200,18 +197,25 @@ void ServeShortcutsIn(QWidget& window, const std::function<bool(const MenuItem&)
       continue;
     }
     for (QAction* action : bar->findChildren<QAction*>()) {
-      const auto* item = dynamic_cast<MenuItem*>(action);
-      if (item != nullptr && !action->shortcut().isEmpty() && serve(*item)) window.addAction(action);
+      if (dynamic_cast<MenuItem*>(action) != nullptr && !action->shortcut().isEmpty())
+        window.addAction(action);
     }
   }
 }
 
-}  // namespace
-
-void ServeMenuShortcutsIn(QWidget& window) {
-  ServeShortcutsIn(window, [](const MenuItem&) { return true; });
-}
-
-void ServeQuitShortcutIn(QWidget& window) {
-  ServeShortcutsIn(window, [](const MenuItem& item) { return item.Command() == MenuCommand::Quit; });
+bool IsQuitShortcut(const QKeyEvent& key) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  const QKeySequence pressed(key.keyCombination());
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const auto* bar = dynamic_cast<const MenuBar*>(widget);
+    if (bar == nullptr) continue;
+    for (QAction* action : bar->findChildren<QAction*>()) {
+      const auto* item = dynamic_cast<MenuItem*>(action);
+      if (item != nullptr && item->Command() == MenuCommand::Quit && !action->shortcut().isEmpty() &&
+          action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
+        return true;
+      }
+    }
+  }
+  return false;
 }

@@ -6,6 +6,7 @@
 
 #include "framework/widgets/MenuItem.h"
 
+class QKeyEvent;
 class QMenu;
 
 // A menu bar built from one table of rows (MenuRow) in their order: a row without a menu starts a
@@ -52,9 +53,10 @@ class MenuBar : public QMenuBar {
 QAction* FindMenuItem(const std::string& name);
 
 // Makes the shortcuts of the menu bars in the program's shown windows work in window too. Qt
-// takes a shortcut only from a window that no modal one holds back, so without this a sheet over
-// the window with the menu bar would keep every shortcut from the program's other windows.
+// takes a shortcut only from a window that no modal one holds back, so without this a window
+// modal to the whole program, which holds back the window with the menu bar, would take none.
 void ServeMenuShortcutsIn(QWidget& window);
-// Makes only the shortcut of the quit command work in window: a sheet takes no other command of
-// the window it belongs to, but the program can be quit while it is down.
-void ServeQuitShortcutIn(QWidget& window);
+// Whether the key pressed is the shortcut of the quit command in a menu bar of the program: a
+// sheet takes no other command of the window it belongs to, but the program can be quit while it
+// is down.
+bool IsQuitShortcut(const QKeyEvent& key);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/widgets/MenuBar.h"
+#include "framework/widgets/Sheet.h"
 
 namespace {
 
@@ -37,26 +38,13 @@ void BringToFront(QWidget* window) {
   order.emplace_back(window);
 }
 
-// The shown window modal to window alone (a sheet of it), which lies in front of it; nullptr when
-// there is none.
-QWidget* ModalWindowOf(const QWidget* window) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && widget->windowModality() == Qt::WindowModal &&
-        widget->parentWidget() != nullptr && widget->parentWidget()->window() == window) {
-      return widget;
-    }
-  }
-  return nullptr;
-}
-
-// The topmost visible window of the stack other than passedOver; a window held back by a sheet
-// has the sheet in front.
-QWidget* FrontVisibleWindow(const QWidget* passedOver = nullptr) {
+// The topmost visible window of the stack; a window with a sheet down has the sheet in front.
+QWidget* FrontVisibleWindow() {
   const auto& order = WindowStack();
   for (auto shown = order.rbegin(); shown != order.rend(); ++shown) {
-    if (shown->isNull() || !(*shown)->isVisible() || *shown == passedOver) continue;
-    QWidget* modal = ModalWindowOf(shown->data());
-    return modal != nullptr ? modal : shown->data();
+    if (shown->isNull() || !(*shown)->isVisible()) continue;
+    QWidget* sheet = SheetDownOver(**shown);
+    return sheet != nullptr ? sheet : shown->data();
   }
   return nullptr;
 }
@@ -256,7 +244,9 @@ void Window::Show() {
 void Window::OpenWithoutDrawing() {
   // Mapped at once, so the windowing system exposes the window while the Open event runs; drawn
   // once the event has ended, or an error has escaped it.
-  const bool updatesWereEnabled = updatesEnabled();
+  // What this window itself was set to: a sheet shown while its window opens draws once its
+  // window does.
+  const bool updatesWereEnabled = !testAttribute(Qt::WA_ForceUpdatesDisabled);
   setUpdatesEnabled(false);
   const QPointer<Window> self(this);
   const auto drawAfterOpen = qScopeGuard([&self, updatesWereEnabled] {
@@ -280,7 +270,8 @@ void Window::BringUp() {
   show();
   if (alreadyShown && CanRaiseWindows()) raise();
   activateWindow();
-  BringToFront(this);
+  // A sheet is part of its window: showing it brings the window to the front.
+  BringToFront(window());
 }
 
 void Window::setVisible(bool visible) {
@@ -307,35 +298,15 @@ void Window::Place() {
 
 void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (AttachedMenuBar() != nullptr) return;
-  if (windowType() == Qt::Sheet) {
-    ServeQuitShortcutIn(*this);
-  } else {
-    ServeMenuShortcutsIn(*this);
-  }
+  // A sheet, part of its window, takes the shortcuts its window takes.
+  if (!isWindow() || AttachedMenuBar() != nullptr) return;
+  ServeMenuShortcutsIn(*this);
 }
-
-namespace {
-
-// Gives the keyboard to the sheet of the window that comes to the front once closing has gone,
-// when that window has one: a window held back by its sheet takes no input. It is handed on while
-// the closing window still has it, so the windowing system has no window to choose when that one
-// goes, and does not give the keyboard to the window behind the sheet.
-void HandKeyboardToSheetBehind(const QWidget& closing) {
-  QWidget* next = FrontVisibleWindow(&closing);
-  if (next != nullptr && next != &closing && next->windowModality() == Qt::WindowModal)
-    next->activateWindow();
-}
-
-}  // namespace
 
 void Window::closeEvent(QCloseEvent* event) {
-  const bool hadKeyboard = isActiveWindow();
   Event_Close();
   QWidget::closeEvent(event);
-  if (!event->isAccepted()) return;
-  ended_ = true;
-  if (hadKeyboard) HandKeyboardToSheetBehind(*this);
+  if (event->isAccepted()) ended_ = true;
 }
 
 void Window::changeEvent(QEvent* event) {
@@ -359,11 +330,23 @@ void Window::Refresh(bool immediately) {
 
 namespace {
 
-// A window a person sees as one: not a menu, tool tip or other pop-up part of another window.
+// A window a person sees as one: not a menu, tool tip or other pop-up part of another window. A
+// sheet down within its window counts as one of its own.
 bool IsShownWindow(const QWidget* widget) {
-  if (!widget->isWindow() || !widget->isVisible()) return false;
+  if (!widget->isVisible()) return false;
+  if (!widget->isWindow()) return dynamic_cast<const Sheet*>(widget) != nullptr;
   const Qt::WindowType type = widget->windowType();
-  return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool;
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// Adds window, after the sheet down within it, to windows when it is shown and not there yet.
+void AddShown(std::vector<QWidget*>& windows, QWidget* window) {
+  if (window == nullptr || !IsShownWindow(window) || std::ranges::find(windows, window) != windows.end())
+    return;
+  if (QWidget* sheet = SheetDownOver(*window);
+      sheet != nullptr && std::ranges::find(windows, sheet) == windows.end())
+    windows.push_back(sheet);
+  windows.push_back(window);
 }
 
 }  // namespace
@@ -371,18 +354,10 @@ bool IsShownWindow(const QWidget* widget) {
 std::vector<QWidget*> OpenWindows() {
   std::vector<QWidget*> windows;
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return windows;
-  if (QWidget* front = FrontmostWindow(); front != nullptr && IsShownWindow(front)) windows.push_back(front);
+  AddShown(windows, FrontmostWindow());
   const auto& order = WindowStack();
-  for (auto shown = order.rbegin(); shown != order.rend(); ++shown) {
-    QWidget* window = shown->data();
-    if (window != nullptr && IsShownWindow(window) && std::ranges::find(windows, window) == windows.end()) {
-      windows.push_back(window);
-    }
-  }
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (IsShownWindow(widget) && std::ranges::find(windows, widget) == windows.end())
-      windows.push_back(widget);
-  }
+  for (auto shown = order.rbegin(); shown != order.rend(); ++shown) AddShown(windows, shown->data());
+  for (QWidget* widget : QApplication::topLevelWidgets()) AddShown(windows, widget);
   return windows;
 }
 
@@ -400,14 +375,13 @@ void CentreOnScreen(QWidget& window) {
 QWidget* FrontmostWindow() {
   // Programs without windows (no QApplication) have no frontmost window.
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
-  // A window modal to the whole program is in front of every other window as soon as it is shown;
-  // a sheet only of the window it is attached to.
-  if (QWidget* modal = QApplication::activeModalWidget();
-      modal != nullptr && modal->windowModality() != Qt::WindowModal)
-    return modal;
+  // A window modal to the whole program is in front of every other window as soon as it is shown.
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (QWidget* shown = FrontVisibleWindow()) return shown;
   if (QWidget* active = QApplication::activeWindow()) return active;
   return AnyVisibleTopLevelWindow();
 }
 
-bool HasCloseBox(const QWidget& window) { return window.windowFlags().testFlag(Qt::WindowCloseButtonHint); }
+bool HasCloseBox(const QWidget& window) {
+  return window.isWindow() && window.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+}

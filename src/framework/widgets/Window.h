@@ -17,9 +17,10 @@ class QKeyEvent;
 class QMenuBar;
 class QPushButton;
 
-// A window of the program: a top-level Qt widget whose controls are reached by their names (the
-// Qt object name of each control). A window builds its controls from its table of control rows
-// (CreateControls), then connects its handlers, and gives each control a typed accessor.
+// A window of the program: a top-level Qt widget (a sheet is shown within another window, as a
+// panel of it) whose controls are reached by their names (the Qt object name of each control). A
+// window builds its controls from its table of control rows (CreateControls), then connects its
+// handlers, and gives each control a typed accessor.
 //
 // The controls live in the window's content area. A window may show a menu bar above its content
 // area (SetMenuBar); the content area then keeps its size and the controls keep the places their
@@ -110,12 +111,9 @@ class Window : public QWidget {
   // Keeps the program's front-to-back order of windows when the windowing system activates one,
   // and runs Event_Activate and Event_Deactivate.
   void changeEvent(QEvent* event) override;
-  // Runs the Close event. A window that had the keyboard hands it, as it closes, to the sheet of
-  // the window that comes to the front, which takes no input itself while the sheet is down.
+  // Runs the Close event.
   void closeEvent(QCloseEvent* event) override;
-  // A window without a menu bar of its own takes the shortcuts of the program's menu bar; a
-  // sheet takes only the quit command's, as the window it belongs to takes no input while it is
-  // up.
+  // A window without a menu bar of its own takes the shortcuts of the program's menu bar.
   void showEvent(QShowEvent* event) override;
   // Moves and stretches the controls with locked edges.
   void resizeEvent(QResizeEvent* event) override;
@@ -187,13 +185,14 @@ OwnWindow& OneInstance(QPointer<OwnWindow>& slot) {
 // primary screen.
 void CentreOnScreen(QWidget& window);
 
-// The program's frontmost window (the active window, else the topmost visible one); nullptr when
-// none is shown.
+// The program's frontmost window (the active window, else the topmost visible one), or the sheet
+// down within it; nullptr when none is shown.
 QWidget* FrontmostWindow();
 // True when window's frame has a close box: a window without one (a sheet, the progress window)
 // is closed only by its own code, never by the person.
 bool HasCloseBox(const QWidget& window);
-// The program's shown windows (not menus or tool tips), the frontmost first.
+// The program's shown windows (not menus or tool tips), the frontmost first; a sheet down within
+// a window comes right before it.
 std::vector<QWidget*> OpenWindows();
 // How many windows the program shows.
 int WindowCount();

@@ -23,16 +23,20 @@
 
 namespace {
 
+// The handle that takes the events of window: its own, or for a sheet, which is part of the
+// window it is shown within, that window's.
+QWindow* HandleOf(QWidget& window) { return window.window()->windowHandle(); }
+
 // A click at a point of the window's handle, in the window's own coordinates (a menu bar, when
 // the window shows one, lies above the content area).
 void ClickAtWindowPoint(QWidget& window, QPoint point, Qt::MouseButton button) {
-  QTest::mouseClick(window.windowHandle(), button, Qt::NoModifier, point);
+  QTest::mouseClick(HandleOf(window), button, Qt::NoModifier, window.mapTo(window.window(), point));
 }
 
 // The point of the window's handle for a point of its content area.
 QPoint WindowPoint(const QWidget& window, QPoint content) {
   if (const auto* designed = dynamic_cast<const Window*>(&window))
-    return designed->ContentArea().mapTo(&window, content);
+    return designed->ContentArea().mapTo(window.window(), content);
   return content;
 }
 
@@ -46,7 +50,7 @@ bool ShowAndWaitExposed(QWidget& window) {
 }
 
 void ClickAt(QWidget& window, QPoint point, Qt::MouseButton button) {
-  ClickAtWindowPoint(window, WindowPoint(window, point), button);
+  QTest::mouseClick(HandleOf(window), button, Qt::NoModifier, WindowPoint(window, point));
 }
 
 void ClickControl(QWidget& window, const QWidget& control, Qt::MouseButton button) {
@@ -54,19 +58,17 @@ void ClickControl(QWidget& window, const QWidget& control, Qt::MouseButton butto
 }
 
 void PressAt(QWidget& window, QPoint point, Qt::MouseButton button) {
-  QTest::mousePress(window.windowHandle(), button, Qt::NoModifier, WindowPoint(window, point));
+  QTest::mousePress(HandleOf(window), button, Qt::NoModifier, WindowPoint(window, point));
 }
 
 void ReleaseAt(QWidget& window, QPoint point, Qt::MouseButton button) {
-  QTest::mouseRelease(window.windowHandle(), button, Qt::NoModifier, WindowPoint(window, point));
+  QTest::mouseRelease(HandleOf(window), button, Qt::NoModifier, WindowPoint(window, point));
 }
 
-void MoveTo(QWidget& window, QPoint point) {
-  QTest::mouseMove(window.windowHandle(), WindowPoint(window, point));
-}
+void MoveTo(QWidget& window, QPoint point) { QTest::mouseMove(HandleOf(window), WindowPoint(window, point)); }
 
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
+  QTest::keyClick(HandleOf(window), key, modifiers);
 }
 
 void CloseFromTheWindowingSystem(QWidget& window) {

@@ -12,7 +12,8 @@ class QWidget;
 
 // Window tests act as a person does: events go to the window's handle at a point in the window,
 // and the window finds the control under that point, so a control lying above another takes the
-// click. Waits end as soon as their condition holds, never after a fixed sleep.
+// click. A sheet has no handle of its own: its events go to the handle of the window it is shown
+// within, at the sheet's place there. Waits end as soon as their condition holds, never after a fixed sleep.
 
 // Waits until the window, shown, can take input; false when it never could.
 bool WaitExposed(QWidget& window);
