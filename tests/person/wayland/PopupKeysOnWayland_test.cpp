@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "person/wayland/OnWaylandFixture.h"
 #include "support/TestSupport.h"
@@ -110,11 +112,11 @@ TEST_P(UnitListKeysOnWaylandTest, TheKeyActsOnTheOpenListAlone) {
   const QImage before = wayland_->Capture(BelowPopup(meltingPoint));
   ASSERT_TRUE(wayland_->ClickAt(meltingPoint.center()));
   const auto sheetShown = [&] {
-    return !wayland_->WindowsOf(installer_->Pid()).empty() &&
-           wayland_->WaitForWindow(installer_->Pid(), TitledOnWayland(kUnitsSheetTitle), 0);
+    const std::vector<HeadlessWayland::WindowInfo> windows = wayland_->WindowsOf(installer_->Pid());
+    return std::any_of(windows.begin(), windows.end(), TitledOnWayland(kUnitsSheetTitle));
   };
-  wayland_->CaptureWhen(
-      BelowPopup(meltingPoint), [&](const QImage& now) { return now != before || !sheetShown(); }, kStartMs);
+  wayland_->WaitUntil([&] { return wayland_->Capture(BelowPopup(meltingPoint)) != before || !sheetShown(); },
+                      kStartMs);
   EXPECT_TRUE(sheetShown()) << c.keys << " in the open unit list answered the sheet: it closed (windows now: "
                             << OtherWindows() << ")";
 }

@@ -42,7 +42,8 @@ std::string Configuration(int width, int height) {
          " position 0 0\n"
          "for_window [app_id=\".*\"] floating enable\n"
          "for_window [title=\".*\"] floating enable\n"
-         "focus_follows_mouse no\n";
+         "focus_follows_mouse no\n"
+         "focus_on_window_activation focus\n";
 }
 
 // The user the compositor runs as: nobody under root (sway will not run as root), else the test's
@@ -94,12 +95,14 @@ void CollectWindows(const QJsonObject& node, std::vector<HeadlessWayland::Window
 HeadlessWayland::HeadlessWayland(int width, int height) : width_(width), height_(height) {
   skipReason_ = Start();
   if (!skipReason_.empty()) {
+    keyboard_.reset();
     pointer_.reset();
     compositor_.reset();
   }
 }
 
 HeadlessWayland::~HeadlessWayland() {
+  keyboard_.reset();
   pointer_.reset();
   compositor_.reset();
 }
@@ -155,6 +158,16 @@ std::string HeadlessWayland::Start() {
     if (!ipc.empty()) swaySocket_ = (runtime_ / ipc).string();
   }
   if (!Run("swaymsg", {"--type", "get_version"})) return "sway started but takes no commands";
+  // A keyboard that stays part of the seat, as a desktop's does: programs take the keyboard once,
+  // as they start, and each press that Type sends (on a virtual keyboard of its own, which comes
+  // and goes) reaches them through it. Without it a program would first learn of a keyboard as the
+  // first press came, and could miss the press. It sends nothing and waits a day.
+  keyboard_ = std::make_unique<ChildProcess>(
+      "wtype", std::vector<std::string>{"-s", "86400000"},
+      ChildProcessOptions{
+          .environment = {{"WAYLAND_DISPLAY", waylandDisplay_}, {"XDG_RUNTIME_DIR", runtime_.string()}},
+          .user = user_});
+  if (!keyboard_->Started()) return "wtype could not be started";
   const std::string pointerProgram = ATOMNOTE_WAYLAND_POINTER;
   if (!UserCanRun(pointerProgram)) {
     return "the user " + std::to_string(user_.uid) + " cannot run the test build's programs (" +
@@ -167,6 +180,19 @@ std::string HeadlessWayland::Start() {
           .user = user_});
   if (!pointer_->WaitForLine("ready", std::chrono::milliseconds(kStartMs))) {
     return "the compositor gave the test no pointer (its virtual pointer protocol)";
+  }
+  // Both devices are part of the seat before any program starts.
+  const Clock::time_point devicesDeadline = Clock::now() + std::chrono::milliseconds(kStartMs);
+  while (true) {
+    const auto seats = Run("swaymsg", {"--raw", "--type", "get_seats"});
+    std::string text;
+    for (const std::string& line : seats.value_or(std::vector<std::string>{})) text += line;
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(text)).array();
+    // The seat's capabilities: 1 a pointer, 2 a keyboard.
+    if (!list.isEmpty() && list[0].toObject()["capabilities"].toInt() == 3) break;
+    if (Clock::now() > devicesDeadline)
+      return "the compositor's seat never had both the test's keyboard and pointer";
+    std::this_thread::sleep_for(kLookEvery);
   }
   return {};
 }
@@ -261,6 +287,15 @@ bool HeadlessWayland::WaitForNoWindow(pid_t pid, const std::function<bool(const 
     bool any = false;
     for (const WindowInfo& window : WindowsOf(pid)) any = any || condition(window);
     if (!any) return true;
+    if (Clock::now() >= deadline || !Running()) return false;
+    std::this_thread::sleep_for(kLookEvery);
+  }
+}
+
+bool HeadlessWayland::WaitUntil(const std::function<bool()>& condition, int timeoutMs) const {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    if (condition()) return true;
     if (Clock::now() >= deadline || !Running()) return false;
     std::this_thread::sleep_for(kLookEvery);
   }

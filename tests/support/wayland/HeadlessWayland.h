@@ -73,6 +73,10 @@ class HeadlessWayland {
   bool WaitForNoWindow(pid_t pid, const std::function<bool(const WindowInfo&)>& condition,
                        int timeoutMs) const;
 
+  // Waits until the condition on what the compositor shows holds, at most timeoutMs; whether it
+  // does. The compositor sends no word of a change: it is looked at again every few milliseconds.
+  bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) const;
+
   // Presses the keys on the compositor's virtual keyboard, in turn, as a keyboard sends them to
   // whatever has the keyboard: names of keys ("Down", "Return", "Escape", "Tab", "q") separated by
   // blanks, a modifier joined with a "+" ("ctrl+q"). Whether they were sent.
@@ -112,6 +116,7 @@ class HeadlessWayland {
   std::string waylandDisplay_;
   std::string swaySocket_;
   std::unique_ptr<ChildProcess> compositor_;
+  std::unique_ptr<ChildProcess> keyboard_;
   std::unique_ptr<ChildProcess> pointer_;
   std::string skipReason_;
 };
