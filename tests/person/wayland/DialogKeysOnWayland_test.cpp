@@ -38,7 +38,7 @@ TEST_P(DialogKeysOnWaylandTest, TheClosingDialogTakesItsKeyWithoutAClick) {
   const DialogKeyCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartInstaller());
   ASSERT_NO_FATAL_FAILURE(Click(c.button));
-  const auto dialog = wayland_->WaitForWindow(
+  auto dialog = wayland_->WaitForWindow(
       installer_->Pid(),
       [&](const HeadlessWayland::WindowInfo& window) {
         return window.id != main_.id && HasTitleBar(window) && window.title != "Installing..." &&
@@ -49,13 +49,18 @@ TEST_P(DialogKeysOnWaylandTest, TheClosingDialogTakesItsKeyWithoutAClick) {
   ASSERT_FALSE(wayland_->CaptureWhenDrawn(*dialog, kStartMs).isNull()) << "the dialog was never drawn";
   if (c.clickMainWindow) {
     ASSERT_TRUE(wayland_->ClickAt(OnScreen(kStatusLine)));
-    // The compositor brings the clicked window to the front; the dialog comes back over it.
+    // The compositor brings the clicked window to the front; the dialog comes back over it, as the
+    // same window or shown anew, which the compositor counts as a window of its own: the window in
+    // front is then the one the key must answer.
     std::string front;
     EXPECT_TRUE(wayland_->WaitUntil(
         [&] {
           const std::vector<HeadlessWayland::WindowInfo> windows = wayland_->WindowsOf(installer_->Pid());
           front = windows.empty() ? "none" : windows.back().title;
-          return !windows.empty() && windows.back().id == dialog->id;
+          if (windows.empty() || windows.back().id == main_.id || windows.back().title != dialog->title)
+            return false;
+          dialog = windows.back();
+          return true;
         },
         kStartMs))
         << "a click on the main window brought it over the dialog, which stays hidden behind it (front window: \""
