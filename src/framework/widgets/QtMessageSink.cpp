@@ -1,14 +1,22 @@
 #include "framework/widgets/QtMessageSink.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringView>
+#include <QWindow>
+
+#include "framework/widgets/Window.h"
 
 namespace {
 
@@ -93,6 +101,76 @@ class ClosableMessageBox : public QMessageBox {
   bool closesWithoutAnswer_ = false;
 };
 
+// Whether the windowing system gives a program no way to bring a window of its own to the front:
+// a Wayland compositor stacks a window over the others as it is shown (mapped), and an activation
+// request, where it grants one, may give the window the keyboard and leave it where it lies in
+// the stack (sway 1.7 does so with floating windows). A window shown anew comes to the front with
+// the keyboard there.
+bool WindowsComeToTheFrontOnlyAsShown() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Keeps a box modal to the whole program above the windows it blocks, with the keyboard, while
+// it is up, as a desktop keeps a dialog above its window. The box belongs to the window it blocks,
+// the program's frontmost window as it comes up: the windowing system keeps it above that window
+// and gives it the keyboard as it comes up (a compositor places it over that window, where it
+// places windows itself). When a window it blocks becomes the active window all the same (a click
+// on it, the windowing system handing it the keyboard), the box takes the keyboard back and comes
+// to the front: raised and activated, or, where a program cannot raise a window, taken down and
+// shown again at once, still modal, with nothing answered. Only another window's activation asks,
+// never the box's own, so the two never hand the keyboard to each other in turn.
+class KeptInFront : public QObject {
+ public:
+  explicit KeptInFront(QWidget& box) : box_(&box) {
+    if (QWidget* blocked = FrontmostWindow(); blocked != nullptr && blocked != &box) {
+      box.winId();
+      if (box.windowHandle() != nullptr && blocked->windowHandle() != nullptr)
+        box.windowHandle()->setTransientParent(blocked->windowHandle());
+    }
+    qApp->installEventFilter(this);
+  }
+  ~KeptInFront() override { qApp->removeEventFilter(this); }
+  KeptInFront(const KeptInFront&) = delete;
+  KeptInFront& operator=(const KeptInFront&) = delete;
+
+  // Runs the box modal until it is answered or closed; a box taken down only to come to the front
+  // is shown again.
+  void Exec(QDialog& box) {
+    do {
+      shownAgain_ = false;
+      box.exec();
+    } while (shownAgain_);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && watched != box_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      // Asked once the activation has run its course, so the windowing system hands the keyboard
+      // on after it, not before.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (box_.isNull() || !box_->isVisible() || box_->isActiveWindow()) return;
+            if (WindowsComeToTheFrontOnlyAsShown()) {
+              // Hiding the box ends its modal run, which Exec starts again.
+              shownAgain_ = true;
+              box_->hide();
+              return;
+            }
+            box_->raise();
+            box_->activateWindow();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> box_;
+  bool shownAgain_ = false;
+};
+
 QPushButton* AddButton(QMessageBox& box, const MessageDialogButtonRecord& button,
                        QMessageBox::ButtonRole role) {
   if (!button.visible) return nullptr;
@@ -109,7 +187,8 @@ void QtMessageSink::ShowMessageBox(const MessageBoxRecord& message) {
   box.setText(WithAddressesWhole(QString::fromStdString(message.text)));
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  KeptInFront inFront(box);
+  inFront.Exec(box);
 }
 
 MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& dialog) {
@@ -129,7 +208,8 @@ MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& 
   // itself. A dialog with neither, no cancel button among several, closes without an answer.
   if (cancel == nullptr && box.buttons().size() > 1) box.CloseWithoutAnswer();
   box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  KeptInFront inFront(box);
+  inFront.Exec(box);
   const QAbstractButton* pressed = box.clickedButton();
   if (pressed == nullptr) return MessageDialogAnswer::None;
   if (pressed == action) return MessageDialogAnswer::Action;
