@@ -152,6 +152,8 @@ class KeptInFront : public QObject {
           this,
           [this] {
             if (box_.isNull() || !box_->isVisible() || box_->isActiveWindow()) return;
+            // A box shown over this one (a message while it is up) is the one in front.
+            if (QApplication::activeModalWidget() != box_) return;
             if (WindowsComeToTheFrontOnlyAsShown()) {
               // Hiding the box ends its modal run, which Exec starts again.
               shownAgain_ = true;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -48,6 +49,53 @@ TEST(QtMessageSinkTest, ShowsAModalBoxWithTitleIconAndText) {
   EXPECT_EQ(seenText, "Error #722: British translation failure.");
   EXPECT_EQ(seenIcon, QMessageBox::Warning);
   EXPECT_TRUE(seenModal);
+}
+
+// Counts the times a window becomes the active window.
+class ActivationCounter : public QObject {
+ public:
+  int activations = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      ++activations;
+    return false;
+  }
+};
+
+// A box takes the keyboard back when a window it blocks becomes active. With a second box shown
+// over the first (a message while it is up), only the box in front does: the two boxes never hand
+// the keyboard to each other in turn.
+TEST(QtMessageSinkTest, AWindowBlockedByTwoBoxesGivesTheKeyboardToTheFrontOne) {
+  Window blocked;
+  blocked.resize(200, 100);
+  blocked.Show();
+  ActivationCounter counter;
+  int activationsAfterSettling = -1;
+  QString frontTitle;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* front = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(front, nullptr);
+      blocked.activateWindow();
+      qApp->installEventFilter(&counter);
+      for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
+      activationsAfterSettling = counter.activations;
+      frontTitle =
+          QApplication::activeWindow() != nullptr ? QApplication::activeWindow()->windowTitle() : QString();
+      qApp->removeEventFilter(&counter);
+      front->accept();
+    });
+    QtMessageSink().ShowMessageBox({"the second message", 0, "Second"});
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->accept();
+  });
+
+  QtMessageSink().ShowMessageBox({"the first message", 0, "First"});
+
+  EXPECT_EQ(frontTitle, "Second") << "the box in front did not get the keyboard back";
+  EXPECT_LE(activationsAfterSettling, 10) << "the boxes handed the keyboard to each other in turn";
 }
 
 // The places where a word-wrapped line of the text starts, after the first, when it is laid out
