@@ -20,8 +20,11 @@ namespace {
 // Places in the main window's content area, as its control table gives them.
 const QRect kSpellingPopup(452, 315, 156, 20);
 const QRect kCustomizeUnitsButton(435, 179, 173, 20);
-// Places in the units sheet.
-const char kUnitsSheetTitle[] = "Customize Units";
+// The units sheet as it hangs in the main window's content area, from its top, centred across the
+// window's 630 pixels; places in the sheet, among them its first label ("Atomic Mass:"), which the
+// main window does not show there.
+const QRect kUnitsSheet((630 - 612) / 2, 0, 612, 405);
+const QRect kFirstUnitLabel(4, 14, 186, 20);
 const QRect kMeltingPointPopup(202, 46, 98, 20);
 const QRect kBoilingPointPopup(202, 78, 98, 20);
 
@@ -41,6 +44,22 @@ class PopupKeysOnWaylandTest : public OnWaylandTest {
     if (closed.isNull() || !wayland_->ClickAt(popupOnScreen.center())) return {};
     return wayland_->CaptureWhen(
         below, [&](const QImage& now) { return now != closed; }, kStartMs);
+  }
+  // Where the units sheet's first label shows on the screen once the sheet is down.
+  QRect UnitsSheetLabel() const { return kFirstUnitLabel.translated(OnScreen(kUnitsSheet).topLeft()); }
+  // Clicks "Customize Units" and waits until the sheet's first label shows in the main window, or
+  // another window of the installer comes up; what the label's place then shows.
+  QImage ClickCustomizeUnits() const {
+    const QImage before = wayland_->Capture(UnitsSheetLabel());
+    Click(kCustomizeUnitsButton);
+    QImage shown;
+    wayland_->WaitUntil(
+        [&] {
+          shown = wayland_->Capture(UnitsSheetLabel());
+          return shown != before || OtherWindows() != "none";
+        },
+        kInstallMs);
+    return shown != before ? shown : QImage();
   }
   // Waits until the list opened at the popup no longer shows; whether it went.
   bool WaitForListGone(const QRect& popupOnScreen, const QImage& open) const {
@@ -63,17 +82,12 @@ TEST_F(PopupKeysOnWaylandTest, ReturnInTheOpenSpellingListStartsNoInstall) {
   ASSERT_TRUE(wayland_->Type("Down Return"));
   ASSERT_TRUE(WaitForListGone(popup, list)) << "the spelling popup stayed open";
 
-  ASSERT_NO_FATAL_FAILURE(Click(kCustomizeUnitsButton));
-  // The first window the installer shows after the keys: the units sheet, or what an install that
-  // Return started shows (its progress window, its completion dialog), which holds the click back.
-  const auto next = wayland_->WaitForWindow(
-      installer_->Pid(),
-      [&](const HeadlessWayland::WindowInfo& window) { return window.id != main_.id && HasTitleBar(window); },
-      kInstallMs);
-  ASSERT_TRUE(next) << "no window came after the click on Customize Units";
-  EXPECT_EQ(next->title, kUnitsSheetTitle)
-      << "Return in the open spelling list pressed Install: the installer showed \"" << next->title
-      << "\" in place of the units sheet (windows now: " << OtherWindows() << ")";
+  // What the installer shows first after the keys: the units sheet in the main window, or what an
+  // install that Return started shows (its progress window, its completion dialog), which holds
+  // the click back.
+  const QImage sheet = ClickCustomizeUnits();
+  EXPECT_EQ(OtherWindows(), "none") << "Return in the open spelling list pressed Install";
+  EXPECT_FALSE(sheet.isNull()) << "the units sheet never came down";
   EXPECT_FALSE(fs::exists(pod_->Notes() / "Atomnote"))
       << "Return in the open spelling list pressed Install: the notes were written to the iPod";
 }
@@ -94,11 +108,9 @@ class UnitListKeysOnWaylandTest : public PopupKeysOnWaylandTest,
 TEST_P(UnitListKeysOnWaylandTest, TheKeyActsOnTheOpenListAlone) {
   const UnitListKeyCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartInstaller());
-  ASSERT_NO_FATAL_FAILURE(Click(kCustomizeUnitsButton));
-  const auto sheet = wayland_->WaitForWindow(installer_->Pid(), TitledOnWayland(kUnitsSheetTitle), kStartMs);
-  ASSERT_TRUE(sheet) << "the units sheet never came down";
-  ASSERT_FALSE(wayland_->CaptureWhenDrawn(*sheet, kStartMs).isNull()) << "the units sheet was never drawn";
-  const QPoint sheetTopLeft = sheet->geometry.topLeft();
+  const QImage sheet = ClickCustomizeUnits();
+  ASSERT_FALSE(sheet.isNull()) << "the units sheet never came down";
+  const QPoint sheetTopLeft = OnScreen(kUnitsSheet).topLeft();
 
   const QRect boilingPoint = kBoilingPointPopup.translated(sheetTopLeft);
   const QImage list = OpenList(boilingPoint);
@@ -111,14 +123,10 @@ TEST_P(UnitListKeysOnWaylandTest, TheKeyActsOnTheOpenListAlone) {
   const QRect meltingPoint = kMeltingPointPopup.translated(sheetTopLeft);
   const QImage before = wayland_->Capture(BelowPopup(meltingPoint));
   ASSERT_TRUE(wayland_->ClickAt(meltingPoint.center()));
-  const auto sheetShown = [&] {
-    const std::vector<HeadlessWayland::WindowInfo> windows = wayland_->WindowsOf(installer_->Pid());
-    return std::any_of(windows.begin(), windows.end(), TitledOnWayland(kUnitsSheetTitle));
-  };
+  const auto sheetShown = [&] { return wayland_->Capture(UnitsSheetLabel()) == sheet; };
   wayland_->WaitUntil([&] { return wayland_->Capture(BelowPopup(meltingPoint)) != before || !sheetShown(); },
                       kStartMs);
-  EXPECT_TRUE(sheetShown()) << c.keys << " in the open unit list answered the sheet: it closed (windows now: "
-                            << OtherWindows() << ")";
+  EXPECT_TRUE(sheetShown()) << c.keys << " in the open unit list answered the sheet: it closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, UnitListKeysOnWaylandTest,
