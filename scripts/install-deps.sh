@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dosfstools
   xvfb xdotool
+  sway wtype grim qt6-wayland libwayland-dev
   fonts-dejavu-core fonts-dejavu-extra
   locales
 )

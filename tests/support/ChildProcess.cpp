@@ -1,6 +1,8 @@
 #include "support/ChildProcess.h"
 
+#include <grp.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
@@ -41,9 +43,12 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     process_.setStandardOutputFile(QString::fromStdString(options.output.string()), QIODevice::Append);
   }
   if (!options.environment.empty()) process_.setProcessEnvironment(EnvironmentWith(options.environment));
-  process_.setChildProcessModifier([fileSizeLimit = options.fileSizeLimit] {
-    // In the child, before it runs: a test program may have SIGXFSZ ignored, and a program
-    // inherits that; a shell's limit leaves the signal at its default.
+  process_.setChildProcessModifier([fileSizeLimit = options.fileSizeLimit, user = options.user] {
+    // In the child, before it runs. Another user first: a change of user clears the signal that
+    // the end of the test program sends. A program that cannot become that user never runs.
+    if (user && (setgroups(0, nullptr) != 0 || setgid(user->gid) != 0 || setuid(user->uid) != 0)) _exit(126);
+    // A test program may have SIGXFSZ ignored, and a program inherits that; a shell's limit leaves
+    // the signal at its default.
     std::signal(SIGXFSZ, SIG_DFL);
     // A test program stopped part-way (a time limit reached) takes its programs with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);

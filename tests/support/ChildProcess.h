@@ -11,14 +11,22 @@
 #include <string>
 #include <vector>
 
+// A user and group a program runs as, in place of the test's own.
+struct RunAsUser {
+  uid_t uid = 0;
+  gid_t gid = 0;
+};
+
 // How a program beside a test is run: a file-size limit of its own (with SIGXFSZ at its default,
 // as a shell's `ulimit -f` leaves it), environment variables set (nullopt: removed) on top of the
-// test's own, and where its output goes: read line by line (standard error passed on to the
-// test's as it is read), or both its outputs appended to a file.
+// test's own, where its output goes: read line by line (standard error passed on to the test's as
+// it is read), or both its outputs appended to a file; and the user it runs as (with no
+// supplementary groups), where not the test's own.
 struct ChildProcessOptions {
   std::optional<rlim_t> fileSizeLimit = std::nullopt;
   std::map<std::string, std::optional<std::string>> environment = {};
   std::filesystem::path output = {};
+  std::optional<RunAsUser> user = std::nullopt;
 };
 
 // Another program run by a test, as a second installer would run beside the first, or the

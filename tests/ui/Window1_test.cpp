@@ -120,20 +120,26 @@ TEST_F(Window1Test, RemoveButtonRunsTheRemoval) {
 
 // Return, Enter and Escape pressed in the open spelling list are the list's: Return and Enter
 // choose the row the list is on, Escape closes it without a choice, and none of them presses
-// Install, the window's default button. With the list closed, Return and Enter press Install.
+// Install, the window's default button, whether the keys come to the list's own window or to the
+// main window, which hands them on to the list (there the list closes before the press itself is
+// delivered, and the press then goes on to the popup and the window). With the list closed,
+// Return and Enter press Install.
 TEST_F(Window1Test, KeysInTheOpenSpellingListAreTheListsAndNotInstalls) {
   class Window1 window;
   ASSERT_TRUE(OpenWithInstallEnabledAndNoiPod(window));
-  for (const PopupListKey& c : kPopupListKeys) {
-    SCOPED_TRACE(c.name);
-    window.langPopup().setCurrentIndex(0);
-    ASSERT_TRUE(PressInPopupList(window, window.langPopup(), c.key));
+  for (const PopupKeysGoTo keysGoTo : {PopupKeysGoTo::ListWindow, PopupKeysGoTo::KeyboardWindow}) {
+    for (const PopupListKey& c : kPopupListKeys) {
+      SCOPED_TRACE(std::string(c.name) + (keysGoTo == PopupKeysGoTo::ListWindow ? ", to the list's window"
+                                                                                : ", to the main window"));
+      window.langPopup().setCurrentIndex(0);
+      ASSERT_TRUE(PressInPopupList(window, window.langPopup(), c.key, keysGoTo));
 
-    EXPECT_EQ(window.langPopup().currentIndex(), c.chosen);
-    EXPECT_EQ(prefLanguage, c.chosen);
-    EXPECT_EQ(messages_.shown(), std::vector<std::string>{}) << "Install was pressed";
-    EXPECT_FALSE(progressWindowExists());
-    messages_.ClearShown();
+      EXPECT_EQ(window.langPopup().currentIndex(), c.chosen);
+      EXPECT_EQ(prefLanguage, c.chosen);
+      EXPECT_EQ(messages_.shown(), std::vector<std::string>{}) << "Install was pressed";
+      EXPECT_FALSE(progressWindowExists());
+      messages_.ClearShown();
+    }
   }
 
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {

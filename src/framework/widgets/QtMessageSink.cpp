@@ -1,14 +1,21 @@
 #include "framework/widgets/QtMessageSink.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringView>
+#include <QWindow>
+
+#include "framework/widgets/Window.h"
 
 namespace {
 
@@ -93,6 +100,50 @@ class ClosableMessageBox : public QMessageBox {
   bool closesWithoutAnswer_ = false;
 };
 
+// Keeps a box modal to the whole program above the windows it blocks, with the keyboard, while
+// it is up, as a desktop keeps a dialog above its window. The box belongs to the window it blocks,
+// the program's frontmost window as it comes up: the windowing system keeps it above that window
+// and gives it the keyboard as it comes up (a compositor places it over that window, where it
+// places windows itself). When a window it blocks becomes the active window all the same (a click
+// on it, the windowing system handing it the keyboard), the box takes the keyboard back and comes
+// to the front. Only another window's activation asks, never the box's own, so the two never hand
+// the keyboard to each other in turn.
+class KeptInFront : public QObject {
+ public:
+  explicit KeptInFront(QWidget& box) : box_(&box) {
+    if (QWidget* blocked = FrontmostWindow(); blocked != nullptr && blocked != &box) {
+      box.winId();
+      if (box.windowHandle() != nullptr && blocked->windowHandle() != nullptr)
+        box.windowHandle()->setTransientParent(blocked->windowHandle());
+    }
+    qApp->installEventFilter(this);
+  }
+  ~KeptInFront() override { qApp->removeEventFilter(this); }
+  KeptInFront(const KeptInFront&) = delete;
+  KeptInFront& operator=(const KeptInFront&) = delete;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && watched != box_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      // Asked once the activation has run its course, so the windowing system hands the keyboard
+      // on after it, not before.
+      QMetaObject::invokeMethod(
+          this,
+          [box = box_] {
+            if (box.isNull() || !box->isVisible() || box->isActiveWindow()) return;
+            box->raise();
+            box->activateWindow();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> box_;
+};
+
 QPushButton* AddButton(QMessageBox& box, const MessageDialogButtonRecord& button,
                        QMessageBox::ButtonRole role) {
   if (!button.visible) return nullptr;
@@ -109,6 +160,7 @@ void QtMessageSink::ShowMessageBox(const MessageBoxRecord& message) {
   box.setText(WithAddressesWhole(QString::fromStdString(message.text)));
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  const KeptInFront inFront(box);
   box.exec();
 }
 
@@ -129,6 +181,7 @@ MessageDialogAnswer QtMessageSink::ShowMessageDialog(const MessageDialogRecord& 
   // itself. A dialog with neither, no cancel button among several, closes without an answer.
   if (cancel == nullptr && box.buttons().size() > 1) box.CloseWithoutAnswer();
   box.setWindowModality(Qt::ApplicationModal);
+  const KeptInFront inFront(box);
   box.exec();
   const QAbstractButton* pressed = box.clickedButton();
   if (pressed == nullptr) return MessageDialogAnswer::None;

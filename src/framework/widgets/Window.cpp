@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/widgets/MenuBar.h"
+#include "framework/widgets/PopupKeyFilter.h"
 #include "framework/widgets/Sheet.h"
 
 namespace {
@@ -61,6 +62,8 @@ QWidget* AnyVisibleTopLevelWindow() {
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window), content_(new QWidget(this)) {
   content_->setObjectName(QStringLiteral("ContentArea"));
   LayOutContent();
+  // Return, Enter and Escape taken by an open popup's list never reach the window's buttons.
+  PopupKeyFilter::InstallOnce();
 }
 
 int Window::MenuBarHeight() const {

@@ -103,11 +103,12 @@ QWidget* OpenPopupList(QWidget& window, QComboBox& popup) {
   return list->window();
 }
 
-bool PressInPopupList(QWidget& window, QComboBox& popup, Qt::Key key) {
+bool PressInPopupList(QWidget& window, QComboBox& popup, Qt::Key key, PopupKeysGoTo keysGoTo) {
   QWidget* list = OpenPopupList(window, popup);
   if (list == nullptr) return false;
-  PressKey(*list, Qt::Key_Down);
-  PressKey(*list, key);
+  QWidget& keyboard = keysGoTo == PopupKeysGoTo::ListWindow ? *list : *window.window();
+  PressKey(keyboard, Qt::Key_Down);
+  PressKey(keyboard, key);
   const bool closed = WaitFor([&popup] { return !popup.view()->isVisible(); });
   QCoreApplication::processEvents();
   return closed;

@@ -38,10 +38,15 @@ bool ChoosePopupRow(QWidget& window, QComboBox& popup, int row);
 // The window that shows the list, which takes the keys while it is open; nullptr when the list did
 // not open.
 QWidget* OpenPopupList(QWidget& window, QComboBox& popup);
+// Where the windowing system sends the keys pressed while a popup's list is open: to the list's
+// own window (X), or to the window that has the keyboard, which hands them on to the open list
+// (Wayland).
+enum class PopupKeysGoTo { ListWindow, KeyboardWindow };
 // Opens the popup's list with a click, moves one row down in it and presses key there, as a person
-// does, then lets the events that follow be handled; false when the list never opened or never
-// closed.
-bool PressInPopupList(QWidget& window, QComboBox& popup, Qt::Key key);
+// does, the keys going where keysGoTo says, then lets the events that follow be handled; false when
+// the list never opened or never closed.
+bool PressInPopupList(QWidget& window, QComboBox& popup, Qt::Key key,
+                      PopupKeysGoTo keysGoTo = PopupKeysGoTo::ListWindow);
 // The keys a person presses in an open popup's list with PressInPopupList, from row 0, and the row
 // the popup shows after: Return and Enter choose the row the list is on, Escape closes the list
 // without a choice.

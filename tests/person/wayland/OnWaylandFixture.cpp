@@ -1,0 +1,99 @@
+#include "person/wayland/OnWaylandFixture.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+#include "support/KeepFolder.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window's content area lies under its menu bar and keeps this height.
+constexpr int kContentHeight = 605;
+
+}  // namespace
+
+fs::path OnWaylandTest::Installer() {
+  return fs::path(ATOMNOTE_BUNDLE_DIR) / "Contents" / "MacOS" / "AtomnoteInstaller";
+}
+
+void OnWaylandTest::SetUp() {
+  if (!fs::exists(Installer())) GTEST_SKIP() << "the installer bundle is not built: " << Installer();
+  wayland_ = std::make_unique<HeadlessWayland>();
+  if (!wayland_->Running()) GTEST_SKIP() << wayland_->skipReason();
+  if (!wayland_->UserCanRun(Installer())) {
+    GTEST_SKIP() << "the user " << wayland_->User().uid << " the compositor runs as cannot run the installer "
+                 << Installer() << ": a folder above it is closed to it";
+  }
+  // The iPod is the user's, as a desktop mounts a person's iPod for them.
+  pod_ = std::make_unique<TmpfsiPod>(wayland_->Home(), "IPOD");
+  if (!pod_->Mounted()) GTEST_SKIP() << pod_->skipReason();
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pod_->Root())) {
+    ASSERT_EQ(lchown(entry.path().c_str(), wayland_->User().uid, wayland_->User().gid), 0);
+  }
+  ASSERT_EQ(lchown(pod_->Root().c_str(), wayland_->User().uid, wayland_->User().gid), 0);
+  log_ = wayland_->Home() / "installer.log";
+}
+
+void OnWaylandTest::TearDown() {
+  if (installer_ && HasFailure()) {
+    std::cerr << "installer output:\n" << ReadFileBytes(log_) << '\n';
+    // The screen as the failure left it, for a look by hand.
+    if (const auto keep = KeepFolder()) {
+      const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      wayland_->Capture(QRect(0, 0, 1280, 1024))
+          .save(QString::fromStdString((*keep / ("on-wayland " + TestNameOf(name) + ".png")).string()));
+    }
+  }
+  installer_.reset();
+  pod_.reset();
+  wayland_.reset();
+}
+
+void OnWaylandTest::StartInstaller() {
+  const fs::path config = wayland_->MakeFolder(wayland_->Home() / "config");
+  const fs::path preferences = config / "Atomnote Preferences";
+  WriteFileBytes(preferences, "prefLastUsedVersion=1.6.2\nprefDiskUseReminder=0\n");
+  ASSERT_EQ(lchown(preferences.c_str(), wayland_->User().uid, wayland_->User().gid), 0);
+  installer_ = wayland_->Start(Installer().string(), {}, {{"XDG_CONFIG_HOME", config.string()}}, log_);
+  ASSERT_TRUE(installer_->Started());
+  const auto main = wayland_->WaitForWindow(installer_->Pid(), TitledOnWayland(kMainWindowTitle), kStartMs);
+  if (!main) {
+    std::string shown;
+    for (const HeadlessWayland::WindowInfo& window : wayland_->Windows())
+      shown += " \"" + window.title + "\" of " + std::to_string(window.pid) + ";";
+    FAIL() << "the main window never came up (the installer, " << installer_->Pid() << ", "
+           << (installer_->WaitForEnd(std::chrono::milliseconds(0)) ? "ended" : "runs")
+           << "; windows shown:" << shown << ")";
+  }
+  main_ = *main;
+  contentTop_ = main_.geometry.height() - kContentHeight;
+  ASSERT_GT(contentTop_, 0) << "no menu bar above the content area";
+  ASSERT_FALSE(wayland_->CaptureWhenDrawn(main_, kStartMs).isNull()) << "the main window was never drawn";
+}
+
+QPoint OnWaylandTest::OnScreen(QPoint content) const {
+  return main_.geometry.topLeft() + QPoint(0, contentTop_) + content;
+}
+
+QRect OnWaylandTest::OnScreen(const QRect& content) const {
+  return QRect(OnScreen(content.topLeft()), content.size());
+}
+
+void OnWaylandTest::Click(const QRect& control) const {
+  ASSERT_TRUE(wayland_->ClickAt(OnScreen(control.center())));
+}
+
+std::string OnWaylandTest::OtherWindows() const {
+  std::string names;
+  for (const HeadlessWayland::WindowInfo& window : wayland_->WindowsOf(installer_->Pid())) {
+    if (window.id == main_.id) continue;
+    names += (names.empty() ? "\"" : ", \"") + window.title + "\"" + (window.focused ? "*" : "");
+  }
+  return names.empty() ? "none" : names;
+}
