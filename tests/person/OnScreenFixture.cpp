@@ -13,22 +13,6 @@ namespace {
 constexpr int kContentWidth = 630;
 constexpr int kContentHeight = 605;
 
-// Whether the window's picture shows a sheet's outline at area: its sides and its bottom edge
-// drawn in one colour, set off from the sheet's inside. The lines are drawn without smoothing, so
-// every pixel of them is that colour.
-bool ShowsSheetAt(const QImage& window, const QRect& area) {
-  if (!window.rect().contains(area)) return false;
-  const QRgb edge = window.pixel(area.bottomLeft());
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    if (window.pixel(area.left(), y) != edge || window.pixel(area.right(), y) != edge) return false;
-  }
-  for (int x = area.left(); x <= area.right(); ++x) {
-    if (window.pixel(x, area.bottom()) != edge) return false;
-  }
-  return !PixelsAlike(window.pixel(area.left() + 1, area.top() + 1), edge) &&
-         !PixelsAlike(window.pixel(area.right() - 1, area.bottom() - 1), edge);
-}
-
 }  // namespace
 
 fs::path OnScreenTest::Installer() {
@@ -82,6 +66,7 @@ QRect OnScreenTest::SheetArea(QSize size) const {
 bool OnScreenTest::WaitForSheet(QSize size, bool down, int timeoutMs) const {
   const QRect area = SheetArea(size);
   return !x_->CaptureWhen(
-                main_, [&](const QImage& shown) { return ShowsSheetAt(shown, area) == down; }, timeoutMs)
+                main_, [&](const QImage& shown) { return ShowsPanelOutlineAt(shown, area) == down; },
+                timeoutMs)
               .isNull();
 }

@@ -67,6 +67,19 @@ bool PixelsAlike(QRgb a, QRgb b) {
   return LargestChannelDifference(qPremultiply(a), qPremultiply(b)) <= kRoundingSteps;
 }
 
+bool ShowsPanelOutlineAt(const QImage& picture, const QRect& area) {
+  if (!picture.rect().contains(area)) return false;
+  const QRgb edge = picture.pixel(area.bottomLeft());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    if (picture.pixel(area.left(), y) != edge || picture.pixel(area.right(), y) != edge) return false;
+  }
+  for (int x = area.left(); x <= area.right(); ++x) {
+    if (picture.pixel(x, area.bottom()) != edge) return false;
+  }
+  return !PixelsAlike(picture.pixel(area.left() + 1, area.top() + 1), edge) &&
+         !PixelsAlike(picture.pixel(area.right() - 1, area.bottom() - 1), edge);
+}
+
 ::testing::AssertionResult DrawnAlike(const QImage& expected, const QImage& actual) {
   if (expected.size() != actual.size()) {
     return ::testing::AssertionFailure()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <string>
 
@@ -28,6 +29,11 @@ ImageDifference CompareImages(const QImage& a, const QImage& b);
 
 // Whether two pixels (straight ARGB, as QImage::pixel gives them) show the same within rounding.
 bool PixelsAlike(QRgb a, QRgb b);
+
+// Whether the picture shows a panel's outline at area, as a sheet hanging in a window has: its
+// sides and its bottom edge drawn in one colour, set off from the panel's inside. The lines are
+// drawn without smoothing, so every pixel of them is that colour.
+bool ShowsPanelOutlineAt(const QImage& picture, const QRect& area);
 
 // Whether `actual` shows the picture `expected` shows: the same size, and no channel of any pixel
 // further from it than rounding. The message says how many pixels part, where and how far.

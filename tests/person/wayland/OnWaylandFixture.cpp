@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "support/ImageCompare.h"
 #include "support/KeepFolder.h"
 #include "support/TestSupport.h"
 
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The main window's content area lies under its menu bar and keeps this height.
+// The main window's content area lies under its menu bar and keeps this size.
+constexpr int kContentWidth = 630;
 constexpr int kContentHeight = 605;
 
 }  // namespace
@@ -55,11 +57,11 @@ void OnWaylandTest::TearDown() {
   wayland_.reset();
 }
 
-void OnWaylandTest::StartInstaller() {
+void OnWaylandTest::StartInstaller(const char* preferences) {
   const fs::path config = wayland_->MakeFolder(wayland_->Home() / "config");
-  const fs::path preferences = config / "Atomnote Preferences";
-  WriteFileBytes(preferences, "prefLastUsedVersion=1.6.2\nprefDiskUseReminder=0\n");
-  ASSERT_EQ(lchown(preferences.c_str(), wayland_->User().uid, wayland_->User().gid), 0);
+  const fs::path preferencesFile = config / "Atomnote Preferences";
+  WriteFileBytes(preferencesFile, preferences);
+  ASSERT_EQ(lchown(preferencesFile.c_str(), wayland_->User().uid, wayland_->User().gid), 0);
   installer_ = wayland_->Start(Installer().string(), {}, {{"XDG_CONFIG_HOME", config.string()}}, log_);
   ASSERT_TRUE(installer_->Started());
   const auto main = wayland_->WaitForWindow(installer_->Pid(), TitledOnWayland(kMainWindowTitle), kStartMs);
@@ -83,6 +85,19 @@ QPoint OnWaylandTest::OnScreen(QPoint content) const {
 
 QRect OnWaylandTest::OnScreen(const QRect& content) const {
   return QRect(OnScreen(content.topLeft()), content.size());
+}
+
+QRect OnWaylandTest::SheetArea(QSize size) const {
+  return {QPoint((kContentWidth - size.width()) / 2, contentTop_), size};
+}
+
+bool OnWaylandTest::WaitForSheet(QSize size, bool down, int timeoutMs) const {
+  const QRect area = SheetArea(size);
+  return !wayland_
+              ->CaptureWhen(
+                  main_.geometry,
+                  [&](const QImage& shown) { return ShowsPanelOutlineAt(shown, area) == down; }, timeoutMs)
+              .isNull();
 }
 
 void OnWaylandTest::Click(const QRect& control) const {

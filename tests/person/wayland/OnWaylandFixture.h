@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,14 +31,22 @@ class OnWaylandTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Starts the installer as on a later run (the licence stays closed, the disk-use reminder off)
-  // and waits until its main window is drawn.
-  void StartInstaller();
+  // Preferences of a later run: the licence stays closed, the disk-use reminder is off.
+  static constexpr char kLaterRun[] = "prefLastUsedVersion=1.6.2\nprefDiskUseReminder=0\n";
+
+  // Starts the installer with that preferences file and waits until its main window is drawn.
+  void StartInstaller(const char* preferences = kLaterRun);
 
   // The screen point of a point of the main window's content area, and a rectangle of it on the
   // screen.
   QPoint OnScreen(QPoint content) const;
   QRect OnScreen(const QRect& content) const;
+  // Where a sheet of that size hangs in the main window, in the window's own coordinates: from the
+  // top of the content area, under the menu bar, centred across the window.
+  QRect SheetArea(QSize size) const;
+  // Waits until the main window, as the compositor shows it, has the outline of a sheet of that
+  // size drawn in it (down) or not (not down); whether it did within timeoutMs.
+  bool WaitForSheet(QSize size, bool down, int timeoutMs = kStartMs) const;
   // Clicks the middle of a control of the main window.
   void Click(const QRect& control) const;
   // The windows of the installer other than its main window, as "title" (focused marked "*"),
