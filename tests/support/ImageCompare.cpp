@@ -96,3 +96,14 @@ bool ShowsPanelOutlineAt(const QImage& picture, const QRect& area) {
   return ::testing::AssertionSuccess() << "alike within rounding: " << difference.differingPixels
                                        << " pixels differ, by at most " << difference.largest << " steps";
 }
+
+bool OneColour(const QImage& image) {
+  if (image.isNull()) return true;
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != first) return false;
+    }
+  }
+  return true;
+}

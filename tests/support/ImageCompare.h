@@ -30,6 +30,10 @@ ImageDifference CompareImages(const QImage& a, const QImage& b);
 // Whether two pixels (straight ARGB, as QImage::pixel gives them) show the same within rounding.
 bool PixelsAlike(QRgb a, QRgb b);
 
+// Whether the picture is all of one colour, as a window the program has not drawn yet shows; an
+// empty picture counts as one.
+bool OneColour(const QImage& image);
+
 // Whether the picture shows a panel's outline at area, as a sheet hanging in a window has: its
 // sides and its bottom edge drawn in one colour, set off from the panel's inside. The lines are
 // drawn without smoothing, so every pixel of them is that colour.

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <thread>
 
+#include "support/ImageCompare.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -376,21 +378,6 @@ QImage HeadlessWayland::CaptureWhen(const QRect& area, const std::function<bool(
     std::this_thread::sleep_for(kLookEvery);
   }
 }
-
-namespace {
-
-bool OneColour(const QImage& image) {
-  if (image.isNull()) return true;
-  const QRgb first = image.pixel(0, 0);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != first) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 QImage HeadlessWayland::CaptureWhenDrawn(const WindowInfo& window, int timeoutMs) const {
   QImage previous;

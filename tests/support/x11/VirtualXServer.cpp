@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "support/ImageCompare.h"
+
 // Xlib's macros (None, Bool, Status ...) stay in this file, after every Qt header.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -405,21 +407,6 @@ QImage VirtualXServer::Capture(const WindowInfo& window) const {
   XDestroyImage(image);
   return copy;
 }
-
-namespace {
-
-bool OneColour(const QImage& image) {
-  if (image.isNull()) return true;
-  const QRgb first = image.pixel(0, 0);
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != first) return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 QImage VirtualXServer::CaptureWhenDrawn(const WindowInfo& window, int timeoutMs) const {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
