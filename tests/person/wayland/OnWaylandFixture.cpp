@@ -28,9 +28,12 @@ void OnWaylandTest::SetUp() {
   if (!fs::exists(Installer())) GTEST_SKIP() << "the installer bundle is not built: " << Installer();
   wayland_ = std::make_unique<HeadlessWayland>();
   if (!wayland_->Running()) GTEST_SKIP() << wayland_->skipReason();
-  if (!wayland_->UserCanRun(Installer())) {
+  // Run from a copy of the bundle where the build lies in a folder closed to the user (a clone in
+  // root's home, say): the installer finds its files in its bundle.
+  installerPath_ = wayland_->RunnableByUser(Installer(), fs::path(ATOMNOTE_BUNDLE_DIR));
+  if (installerPath_.empty()) {
     GTEST_SKIP() << "the user " << wayland_->User().uid << " the compositor runs as cannot run the installer "
-                 << Installer() << ": a folder above it is closed to it";
+                 << Installer() << ", nor a copy of its bundle";
   }
   // The iPod is the user's, as a desktop mounts a person's iPod for them.
   pod_ = std::make_unique<TmpfsiPod>(wayland_->Home(), "IPOD");
@@ -62,7 +65,7 @@ void OnWaylandTest::StartInstaller(const char* preferences) {
   const fs::path preferencesFile = config / "Atomnote Preferences";
   WriteFileBytes(preferencesFile, preferences);
   ASSERT_EQ(lchown(preferencesFile.c_str(), wayland_->User().uid, wayland_->User().gid), 0);
-  installer_ = wayland_->Start(Installer().string(), {}, {{"XDG_CONFIG_HOME", config.string()}}, log_);
+  installer_ = wayland_->Start(installerPath_.string(), {}, {{"XDG_CONFIG_HOME", config.string()}}, log_);
   ASSERT_TRUE(installer_->Started());
   const auto main = wayland_->WaitForWindow(installer_->Pid(), TitledOnWayland(kMainWindowTitle), kStartMs);
   if (!main) {

@@ -57,6 +57,8 @@ class OnWaylandTest : public ::testing::Test {
   std::unique_ptr<TmpfsiPod> pod_;
   std::unique_ptr<ChildProcess> installer_;
   std::filesystem::path log_;
+  // The installer as the compositor's user runs it: the built one, or a copy of its bundle.
+  std::filesystem::path installerPath_;
   // The installer's main window once StartInstaller has found it, and the top of its content area
   // in it, under the menu bar.
   HeadlessWayland::WindowInfo main_;

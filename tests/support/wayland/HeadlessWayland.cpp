@@ -170,13 +170,13 @@ std::string HeadlessWayland::Start() {
           .environment = {{"WAYLAND_DISPLAY", waylandDisplay_}, {"XDG_RUNTIME_DIR", runtime_.string()}},
           .user = user_});
   if (!keyboard_->Started()) return "wtype could not be started";
-  const std::string pointerProgram = ATOMNOTE_WAYLAND_POINTER;
-  if (!UserCanRun(pointerProgram)) {
+  const fs::path pointerProgram = RunnableByUser(ATOMNOTE_WAYLAND_POINTER, ATOMNOTE_WAYLAND_POINTER);
+  if (pointerProgram.empty()) {
     return "the user " + std::to_string(user_.uid) + " cannot run the test build's programs (" +
-           pointerProgram + "): a folder above them is closed to it";
+           std::string(ATOMNOTE_WAYLAND_POINTER) + "), nor a copy of them";
   }
   pointer_ = std::make_unique<ChildProcess>(
-      pointerProgram, std::vector<std::string>{std::to_string(width_), std::to_string(height_)},
+      pointerProgram.string(), std::vector<std::string>{std::to_string(width_), std::to_string(height_)},
       ChildProcessOptions{
           .environment = {{"WAYLAND_DISPLAY", waylandDisplay_}, {"XDG_RUNTIME_DIR", runtime_.string()}},
           .user = user_});
@@ -211,6 +211,21 @@ fs::path HeadlessWayland::MakeFolder(const fs::path& folder) const {
 bool HeadlessWayland::UserCanRun(const fs::path& program) const {
   ChildProcess test("test", {"-x", program.string()}, ChildProcessOptions{.user = user_});
   return test.Started() && test.Finish(kToolLimit) && test.ExitedNormally() && test.ExitCode() == 0;
+}
+
+fs::path HeadlessWayland::RunnableByUser(const fs::path& program, const fs::path& holder) const {
+  if (UserCanRun(program)) return program;
+  const fs::path copy = MakeFolder(Home() / "programs") / holder.filename();
+  std::error_code error;
+  fs::copy(holder, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  if (error) return {};
+  lchown(copy.c_str(), user_.uid, user_.gid);
+  if (fs::is_directory(copy)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(copy))
+      lchown(entry.path().c_str(), user_.uid, user_.gid);
+  }
+  const fs::path copied = program == holder ? copy : copy / fs::relative(program, holder);
+  return UserCanRun(copied) ? copied : fs::path();
 }
 
 std::unique_ptr<ChildProcess> HeadlessWayland::Start(

@@ -42,6 +42,12 @@ class HeadlessWayland {
   std::filesystem::path MakeFolder(const std::filesystem::path& folder) const;
   // Whether the user can run the program (every folder above it open to the user).
   bool UserCanRun(const std::filesystem::path& program) const;
+  // The program as the user can run it: where it is, when the user can reach it there; else in a
+  // copy of what holds it (holder: the program itself, or a folder around it such as a bundle
+  // that it finds its files in) that the user owns, under Home(), as where a build lies in a
+  // folder closed to others. Empty when the user cannot run it either way.
+  std::filesystem::path RunnableByUser(const std::filesystem::path& program,
+                                       const std::filesystem::path& holder) const;
 
   // Starts a program in the compositor as the user, with Qt's Wayland plugin chosen for it
   // whatever the test's own environment says, no X display, and the environment variables given
