@@ -116,7 +116,9 @@ bool HelperProcess::IsRunning() {
 
 void HelperProcess::Kill() {
   if (!IsRunning()) return;
-  kill(pid_, SIGKILL);
+  // The helper leads a session of its own, and so a process group: what it started (an unmount
+  // that hangs) is stopped with it.
+  kill(-pid_, SIGKILL);
   int status = 0;
   pid_t result;
   do {

@@ -34,7 +34,8 @@ class HelperProcess {
   // True from its start until it has ended.
   bool IsRunning();
 
-  // Stops a running helper (SIGKILL) and waits until it has ended.
+  // Stops a running helper and what it started (SIGKILL to its process group) and waits until the
+  // helper has ended.
   void Kill();
 
   // Once it has ended: whether it ended by exiting (not by a signal), and its exit code.

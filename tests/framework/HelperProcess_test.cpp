@@ -105,11 +105,22 @@ TEST_F(HelperProcessTest, WhatCannotRunIsNotStarted) {
   }
 }
 
-// A helper that does not end: the wait ends at its limit with the helper still running, and Kill
-// stops it and collects its end.
-TEST_F(HelperProcessTest, TheWaitEndsAtItsLimitAndKillStopsTheHelper) {
+// Whether the process is alive: there, and not a zombie waiting for its parent.
+bool Alive(pid_t pid) {
+  const std::string stat = ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t state = stat.rfind(") ");
+  return state != std::string::npos && stat.size() > state + 2 && stat[state + 2] != 'Z';
+}
+
+// A helper that does not end, and has started a program of its own that does not end either (an
+// unmount that hangs): the wait ends at its limit with the helper still running, and Kill stops
+// both and collects the helper's end.
+TEST_F(HelperProcessTest, TheWaitEndsAtItsLimitAndKillStopsTheHelperAndWhatItStarted) {
+  const fs::path startedPid = temp_ / "started";
   HelperProcess helper;
-  ASSERT_TRUE(helper.Start(Helper("exec sleep 1000")));
+  ASSERT_TRUE(helper.Start(Helper("sleep 1000 & echo $! > '" + startedPid.string() + "'; exec sleep 1000")));
+  ASSERT_TRUE(WaitUntilItRuns(helper.Pid(), "sleep"));
+  const pid_t started = std::stoi(ReadFileBytes(startedPid));
 
   helper.WaitForEnd(std::chrono::milliseconds(100));
 
@@ -118,6 +129,10 @@ TEST_F(HelperProcessTest, TheWaitEndsAtItsLimitAndKillStopsTheHelper) {
   EXPECT_FALSE(helper.IsRunning());
   EXPECT_FALSE(helper.ExitedNormally());
   EXPECT_FALSE(fs::exists("/proc/" + std::to_string(helper.Pid()))) << "the helper was not stopped";
+  const auto deadline = std::chrono::steady_clock::now() + kAmpleTime;
+  while (Alive(started) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_FALSE(Alive(started)) << "what the helper started goes on";
+  if (Alive(started)) kill(started, SIGKILL);
 }
 
 // Nothing of the test program's (standing in for the installer's) goes with the helper: not its

@@ -109,7 +109,7 @@ TEST_F(ProgressWindowOnScreenTest, TheBarMovesThroughTheElementNotesWithNobodyAt
     const auto showsTheValue = [value](const QImage& image) {
       return std::abs(BarFilledPercent(image) - value) <= 3;
     };
-    const QImage drawn = x_->CaptureWhen(*window, showsTheValue, 10000);
+    const QImage drawn = x_->CaptureWhen(*window, showsTheValue, kWaitMs);
     shown.push_back(BarFilledPercent(drawn.isNull() ? x_->Capture(*window) : drawn));
     installer.SendLine("go");
   }

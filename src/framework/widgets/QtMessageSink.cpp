@@ -122,7 +122,10 @@ bool WindowsComeToTheFrontOnlyAsShown() {
 class KeptInFront : public QObject {
  public:
   explicit KeptInFront(QWidget& box) : box_(&box) {
-    if (QWidget* blocked = FrontmostWindow(); blocked != nullptr && blocked != &box) {
+    // A sheet in front is part of its window: the box belongs to that window.
+    QWidget* front = FrontmostWindow();
+    if (QWidget* blocked = front != nullptr ? front->window() : nullptr;
+        blocked != nullptr && blocked != &box) {
       box.winId();
       if (box.windowHandle() != nullptr && blocked->windowHandle() != nullptr)
         box.windowHandle()->setTransientParent(blocked->windowHandle());
@@ -144,8 +147,11 @@ class KeptInFront : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && watched != box_ && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
+    // A box shown anew waits for its own activation: the windowing system may hand the keyboard to
+    // the window behind it for a moment as the box goes, and that is no reason to show it again.
+    if (event->type() == QEvent::WindowActivate && watched == box_) awaitingOwnActivation_ = false;
+    if (event->type() == QEvent::WindowActivate && watched != box_ && !awaitingOwnActivation_ &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
       // Asked once the activation has run its course, so the windowing system hands the keyboard
       // on after it, not before.
       QMetaObject::invokeMethod(
@@ -157,6 +163,7 @@ class KeptInFront : public QObject {
             if (WindowsComeToTheFrontOnlyAsShown()) {
               // Hiding the box ends its modal run, which Exec starts again.
               shownAgain_ = true;
+              awaitingOwnActivation_ = true;
               box_->hide();
               return;
             }
@@ -171,6 +178,7 @@ class KeptInFront : public QObject {
  private:
   QPointer<QWidget> box_;
   bool shownAgain_ = false;
+  bool awaitingOwnActivation_ = false;
 };
 
 QPushButton* AddButton(QMessageBox& box, const MessageDialogButtonRecord& button,

@@ -77,8 +77,13 @@ TEST(QtMessageSinkTest, AWindowBlockedByTwoBoxesGivesTheKeyboardToTheFrontOne) {
   QString frontTitle;
   QTimer::singleShot(0, [&] {
     QTimer::singleShot(0, [&] {
-      auto* front = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(front, nullptr);
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* front = qobject_cast<QMessageBox*>(modal);
+      if (front == nullptr) {
+        // No second box came up: the test finds none in front below, and nothing is left waiting.
+        if (modal != nullptr) modal->close();
+        return;
+      }
       blocked.activateWindow();
       qApp->installEventFilter(&counter);
       for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
@@ -89,7 +94,7 @@ TEST(QtMessageSinkTest, AWindowBlockedByTwoBoxesGivesTheKeyboardToTheFrontOne) {
       front->accept();
     });
     QtMessageSink().ShowMessageBox({"the second message", 0, "Second"});
-    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->accept();
+    if (auto* first = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) first->accept();
   });
 
   QtMessageSink().ShowMessageBox({"the first message", 0, "First"});
