@@ -109,6 +109,32 @@ TEST_F(MenuCommandsTest, FromTenFourEjectIsTheFirstFileItemAndFollowsTheInstallB
   Application::SetExecutableFileForTesting({});
 }
 
+// While a sheet is down the window's menu commands wait, also when a popup's list in the sheet is
+// open and takes the keys: a key that is a menu shortcut (Ctrl+E, Eject) acts on nothing; Quit's
+// still quits.
+TEST_F(MenuCommandsTest, AMenuShortcutInAnOpenListOfASheetRunsNoCommandButQuitDoes) {
+  // No eject helper beside this program: an eject that runs says so.
+  TempFolder bundle;
+  Application::SetExecutableFileForTesting(bundle / "MacOS" / "AtomnoteInstaller");
+  Open(kTiger);
+  ShowMainWindow();
+  Window1().PushButton1().setEnabled(true);  // Eject follows Install
+  ASSERT_TRUE(application_.ejectIpodMenu->isEnabled());
+  customizeSheet().ShowModalWithin(Window1());
+  ASSERT_TRUE(WaitFor([] { return customizeSheet().isVisible(); }));
+  QWidget* list = OpenPopupList(customizeSheet(), customizeSheet().meltPopup());
+  ASSERT_NE(list, nullptr) << "the melting point's list did not open";
+
+  PressKey(*list, Qt::Key_E, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(messages_.messages().empty()) << "Eject ran with the sheet down";
+  PressKey(*list, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(application_.QuitRequested()) << "Quit did nothing in the sheet's open list";
+
+  Window1().PushButton1().setEnabled(false);
+  Application::SetExecutableFileForTesting({});
+}
+
 TEST_F(MenuCommandsTest, BelowTenFourThereIsNoEjectItemAndEnablingStillWorks) {
   Open(kPanther);
   EXPECT_TRUE(application_.ejectIpodMenu.isNull());

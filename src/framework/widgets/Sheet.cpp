@@ -32,6 +32,13 @@ QAccessibleInterface* SheetAccessibleFactory(const QString& /*className*/, QObje
   return nullptr;
 }
 
+// A key with Ctrl, Alt or Meta held, as every shortcut of the menus is, but Quit's. The list's own
+// keys (Return, Escape, the arrows, letters) go to it as they are.
+bool IsMenuShortcutOtherThanQuit(const QKeyEvent& key) {
+  const bool held = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  return held && !IsQuitShortcut(key);
+}
+
 bool TakesTabFocus(const QWidget& control, const QWidget& within) {
   return control.isVisibleTo(&within) && control.isEnabled() &&
          (control.focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
@@ -60,6 +67,8 @@ void Sheet::ShowModalWithin(QWidget& parent) {
     window->installEventFilter(this);
   }
   if (parentWidget() != window || isWindow()) setParent(window, Qt::Widget);
+  // A popup's list of the sheet is a window of its own, whose keys never pass through the sheet.
+  qApp->installEventFilter(this);
   if (cover_.isNull()) {
     // No mouse event that reaches the cover goes on to the window under it.
     cover_ = new QWidget(window);
@@ -95,6 +104,12 @@ void Sheet::PlaceInWindow() {
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
   if (watched == owner_ && event->type() == QEvent::Resize && isVisible()) PlaceInWindow();
+  if (event->type() == QEvent::ShortcutOverride && InOpenPopupOfTheSheet(watched) &&
+      IsMenuShortcutOtherThanQuit(*static_cast<QKeyEvent*>(event))) {
+    // As in the sheet itself: the key goes to the list as an ordinary key, no menu command runs.
+    event->accept();
+    return true;
+  }
   return Window::eventFilter(watched, event);
 }
 
@@ -169,7 +184,15 @@ void Sheet::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) ReleaseWindow();
 }
 
+bool Sheet::InOpenPopupOfTheSheet(const QObject* object) const {
+  if (!object->isWidgetType() || !isVisible()) return false;
+  const QWidget* popup = static_cast<const QWidget*>(object)->window();
+  return popup->windowType() == Qt::Popup && popup->parentWidget() != nullptr &&
+         isAncestorOf(popup->parentWidget());
+}
+
 void Sheet::ReleaseWindow() {
+  qApp->removeEventFilter(this);
   if (!cover_.isNull()) {
     cover_->hide();
     // Later, for the cover may still be the target of a press that is going on.

@@ -33,7 +33,8 @@ class Sheet : public Window {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Keeps the sheet centred, and the window's controls covered, when the window changes size.
+  // Keeps the sheet centred, and the window's controls covered, when the window changes size; a
+  // menu shortcut pressed in an open popup's list of the sheet runs no command but Quit's.
   bool eventFilter(QObject* watched, QEvent* event) override;
   // A key the sheet's controls leave goes no further than the sheet: the window behind takes
   // none. Of the shortcuts of the window's menus, only Quit's is left to work.
@@ -45,6 +46,8 @@ class Sheet : public Window {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Whether the object is (in) the open list of a popup of the sheet, a window of its own.
+  bool InOpenPopupOfTheSheet(const QObject* object) const;
   // Under the menu bar of its window (at its top edge when it has none), centred across it.
   void PlaceInWindow();
   // The controls the keyboard reaches in the sheet, in the tab order.
