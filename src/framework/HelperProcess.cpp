@@ -42,6 +42,16 @@ class SpawnSetup {
   posix_spawn_file_actions_t files;
 };
 
+// Collects the end of the child, when it has ended (WNOHANG) or once it ends (0); the pid collected,
+// 0 while it runs, or -1 when there is nothing to collect.
+pid_t CollectEnd(pid_t pid, int& status, int options) {
+  pid_t result;
+  do {
+    result = waitpid(pid, &status, options);
+  } while (result < 0 && errno == EINTR);
+  return result;
+}
+
 }  // namespace
 
 bool HelperProcess::Start(const FolderItem& program) {
@@ -103,10 +113,7 @@ void HelperProcess::WaitForEnd(std::chrono::milliseconds limit) {
 bool HelperProcess::IsRunning() {
   if (pid_ == 0 || ended_) return false;
   int status = 0;
-  pid_t result;
-  do {
-    result = waitpid(pid_, &status, WNOHANG);
-  } while (result < 0 && errno == EINTR);
+  const pid_t result = CollectEnd(pid_, status, WNOHANG);
   if (result == pid_) Ended(status);
   // Collected by someone else (the system, where the program ignores SIGCHLD): it has ended, how
   // is not known.
@@ -120,11 +127,7 @@ void HelperProcess::Kill() {
   // that hangs) is stopped with it.
   kill(-pid_, SIGKILL);
   int status = 0;
-  pid_t result;
-  do {
-    result = waitpid(pid_, &status, 0);
-  } while (result < 0 && errno == EINTR);
-  Ended(result == pid_ ? status : -1);
+  Ended(CollectEnd(pid_, status, 0) == pid_ ? status : -1);
 }
 
 std::string HelperProcess::ErrorOutput() const {

@@ -53,6 +53,10 @@ void Yield() {
     HandTheTurnOn();
     sinceLastTurn.start();
   }
+  EndWorkIfQuitAsked();
+}
+
+void EndWorkIfQuitAsked() {
   if (innermostWork != nullptr && innermostWork->OwnsYieldMadeNow() && QuitAsked()) throw EndedByQuit();
 }
 

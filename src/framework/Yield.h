@@ -13,6 +13,11 @@ inline constexpr std::chrono::milliseconds kTimeSlice{10};
 // it throws EndedByQuit once the program has been asked to quit.
 void Yield();
 
+// Throws EndedByQuit once the program has been asked to quit, where the caller is the code of work
+// a quit ends (see EndsAtQuit) and not an event handled inside it: as a yield does, for a wait of
+// the work's own that a quit cut short (a modal loop it ran, which the quit ended).
+void EndWorkIfQuitAsked();
+
 // What a yield throws to end the work it belongs to once the program has been asked to quit. It is
 // no failure, so it is no std::exception: a catch-all inside such work passes it on
 // (`catch (const EndedByQuit&) { throw; }`) and reports nothing.

@@ -48,11 +48,6 @@ std::string HelperReason(const HelperProcess& helper) {
   return EjectHelperExitCodeReason(helper.ExitCode());
 }
 
-bool QuitAsked() {
-  const Application* application = Application::Instance();
-  return application != nullptr && application->QuitRequested();
-}
-
 }  // namespace
 
 FolderItem EjectHelper() {
@@ -92,7 +87,7 @@ bool ejectiPodAndWait() {
   CurrentProgressDisplay().Close();
   // The person quit while the iPod was being ejected: the eject they asked for goes on to its end
   // without the installer, which neither stops the helper nor waits for it, and says nothing.
-  if (QuitAsked()) throw EndedByQuit();
+  EndWorkIfQuitAsked();
   if (process.IsRunning()) {
     process.Kill();
     MsgBox(EjectFailedBecauseMessage(EjectTookTooLongReason()));

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWindow>
 #include <exception>
+#include <vector>
 
 #include "framework/Application.h"
 #include "framework/Exceptions.h"
@@ -189,33 +190,37 @@ QAction* FindMenuItem(const std::string& name) {
   return nullptr;
 }
 
-void ServeMenuShortcutsIn(QWidget& window) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+namespace {
+
+// The items with a shortcut of the menu bars in the program's shown windows, but except's own.
+std::vector<QAction*> ShortcutItemsOfShownMenuBars(const QWidget* except = nullptr) {
+  std::vector<QAction*> items;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return items;
   for (QWidget* widget : QApplication::allWidgets()) {
     const auto* bar = dynamic_cast<const MenuBar*>(widget);
-    if (bar == nullptr || bar->window() == bar || bar->window() == &window || !bar->window()->isVisible()) {
+    if (bar == nullptr || bar->window() == bar || bar->window() == except || !bar->window()->isVisible()) {
       continue;
     }
     for (QAction* action : bar->findChildren<QAction*>()) {
       if (dynamic_cast<MenuItem*>(action) != nullptr && !action->shortcut().isEmpty())
-        window.addAction(action);
+        items.push_back(action);
     }
   }
+  return items;
+}
+
+}  // namespace
+
+void ServeMenuShortcutsIn(QWidget& window) {
+  for (QAction* action : ShortcutItemsOfShownMenuBars(&window)) window.addAction(action);
 }
 
 bool IsQuitShortcut(const QKeyEvent& key) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
   const QKeySequence pressed(key.keyCombination());
-  for (QWidget* widget : QApplication::allWidgets()) {
-    const auto* bar = dynamic_cast<const MenuBar*>(widget);
-    if (bar == nullptr) continue;
-    for (QAction* action : bar->findChildren<QAction*>()) {
-      const auto* item = dynamic_cast<MenuItem*>(action);
-      if (item != nullptr && item->Command() == MenuCommand::Quit && !action->shortcut().isEmpty() &&
-          action->shortcut().matches(pressed) == QKeySequence::ExactMatch) {
-        return true;
-      }
-    }
+  for (QAction* action : ShortcutItemsOfShownMenuBars()) {
+    if (static_cast<MenuItem*>(action)->Command() == MenuCommand::Quit &&
+        action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+      return true;
   }
   return false;
 }

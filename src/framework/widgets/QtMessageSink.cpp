@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -101,15 +100,6 @@ class ClosableMessageBox : public QMessageBox {
   bool closesWithoutAnswer_ = false;
 };
 
-// Whether the windowing system gives a program no way to bring a window of its own to the front:
-// a Wayland compositor stacks a window over the others as it is shown (mapped), and an activation
-// request, where it grants one, may give the window the keyboard and leave it where it lies in
-// the stack (sway 1.7 does so with floating windows). A window shown anew comes to the front with
-// the keyboard there.
-bool WindowsComeToTheFrontOnlyAsShown() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 // Keeps a box modal to the whole program above the windows it blocks, with the keyboard, while
 // it is up, as a desktop keeps a dialog above its window. The box belongs to the window it blocks,
 // the program's frontmost window as it comes up: the windowing system keeps it above that window
@@ -160,8 +150,10 @@ class KeptInFront : public QObject {
             if (box_.isNull() || !box_->isVisible() || box_->isActiveWindow()) return;
             // A box shown over this one (a message while it is up) is the one in front.
             if (QApplication::activeModalWidget() != box_) return;
-            if (WindowsComeToTheFrontOnlyAsShown()) {
-              // Hiding the box ends its modal run, which Exec starts again.
+            if (DisplayServerPlacesWindows()) {
+              // No raising there (sway 1.7 grants the activation of a floating window and leaves
+              // it where it lies): a box shown anew comes to the front. Hiding the box ends its
+              // modal run, which Exec starts again.
               shownAgain_ = true;
               awaitingOwnActivation_ = true;
               box_->hide();

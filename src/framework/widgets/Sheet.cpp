@@ -61,13 +61,12 @@ Sheet::~Sheet() { delete cover_.data(); }
 void Sheet::ShowModalWithin(QWidget& parent) {
   QWidget* window = parent.window();
   if (owner_ != window) {
-    if (!owner_.isNull()) owner_->removeEventFilter(this);
     delete cover_.data();
     owner_ = window;
-    window->installEventFilter(this);
   }
   if (parentWidget() != window || isWindow()) setParent(window, Qt::Widget);
-  // A popup's list of the sheet is a window of its own, whose keys never pass through the sheet.
+  // While the sheet is down it watches the events of the whole program: its window's resizing, and
+  // the keys of a popup's list of the sheet, a window of its own whose keys never pass through it.
   qApp->installEventFilter(this);
   if (cover_.isNull()) {
     // No mouse event that reaches the cover goes on to the window under it.

@@ -285,14 +285,9 @@ void Window::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
-namespace {
-
-// Where the compositor places every window and no program can place its own.
 bool DisplayServerPlacesWindows() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
-
-}  // namespace
 
 void Window::Place() {
   if (placement_ != Placement::ParentWindowScreen || DisplayServerPlacesWindows()) return;

@@ -184,6 +184,10 @@ OwnWindow& OneInstance(QPointer<OwnWindow>& slot) {
 // Moves the window to the centre of the screen of the program's frontmost window, else of the
 // primary screen.
 void CentreOnScreen(QWidget& window);
+// Whether the display server places and stacks every window itself, as a Wayland compositor does:
+// no program can move its windows, and a window comes to the front only as it is shown (an
+// activation request, where granted, may give it the keyboard and leave it where it lies).
+bool DisplayServerPlacesWindows();
 
 // The program's frontmost window (the active window, else the topmost visible one), or the sheet
 // down within it; nullptr when none is shown.
